@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavelin {
+
+/// Enters this library's classes that art or data files name into the class registry.
+void registerContentClasses();
+
+} // namespace tavelin
