@@ -2,6 +2,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS
     Core Gui Widgets Xml Svg Network Multimedia Positioning HttpServer Test)
 find_package(Qt6Keychain REQUIRED)
 find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SqlCipher REQUIRED IMPORTED_TARGET sqlcipher)

@@ -2,6 +2,7 @@
 
 #include "runtime/core/EventLoop.h"
 #include "runtime/host/Application.h"
+#include "support/FakeCredentialStore.h"
 #include "support/SourceTree.h"
 
 #include <QDeadlineTimer>
@@ -76,6 +77,7 @@ QStringList RuntimeTest::takeErrors() {
 void RuntimeTest::begin(const Options& options, qint64 now) {
     service<Options>() = options;
     clock_ = &provideService<Clock>(std::make_unique<VirtualClock>(now));
+    provideService<CredentialStore>(std::make_unique<FakeCredentialStore>(credentials_));
 }
 
 } // namespace tavelin

@@ -7,6 +7,7 @@
 #include "runtime/host/Options.h"
 #include "support/Printers.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -33,6 +34,8 @@ protected:
 
     VirtualClock& clock() { return *clock_; }
     Options& options() { return service<Options>(); }
+    /// What the credential store holds; it lasts over `restart`.
+    QMap<QString, QString>& storedCredentials() { return credentials_; }
     /// A path below a folder of this test's own, outside the storage folder.
     QString scratchPath(const QString& name) const { return scratch_.filePath(name); }
 
@@ -50,6 +53,7 @@ private:
     void begin(const Options& options, qint64 now);
 
     QTemporaryDir scratch_;
+    QMap<QString, QString> credentials_;
     VirtualClock* clock_ = nullptr;
     mutable std::mutex logMutex_;
     QStringList lines_;

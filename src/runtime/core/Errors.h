@@ -35,4 +35,15 @@ auto& required(Optional& optional, const char* what) {
     return *optional;
 }
 
+/// Runs `work` and gives the text of the RuntimeError that it raises; empty when it raises none.
+template <class Work>
+QString failureOf(const Work& work) {
+    try {
+        work();
+        return {};
+    } catch (const RuntimeError& error) {
+        return error.text();
+    }
+}
+
 } // namespace tavelin

@@ -1,0 +1,20 @@
+#include "runtime/io/AsyncSqlConnection.h"
+
+namespace tavelin {
+
+void AsyncSqlConnection::open(const File& file, const QByteArray& key, Done done) {
+    run([this, file, key] { connection_.emplace(file, key); }, std::move(done));
+}
+
+void AsyncSqlConnection::transact(std::vector<SqlStatement> statements, Done done) {
+    auto work = [this, statements = std::move(statements)] {
+        required(connection_, "The database connection").transact(statements);
+    };
+    run(std::move(work), std::move(done));
+}
+
+void AsyncSqlConnection::run(std::function<void()> work, Done done) {
+    thread_.run([work = std::move(work)] { return failureOf(work); }, std::move(done));
+}
+
+} // namespace tavelin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/io/SqlConnection.h"
+#include "runtime/io/WorkerThread.h"
+
+namespace tavelin {
+
+/// A SqlConnection on a thread of its own. Calls run in order; each `done` gets the reason of a
+/// failure, else the empty text, in a later turn.
+class AsyncSqlConnection {
+public:
+    using Done = Callback<const QString&>;
+
+    void open(const File& file, const QByteArray& key, Done done);
+    /// Fails when the connection has not opened.
+    void transact(std::vector<SqlStatement> statements, Done done);
+    /// Blocks until every call so far has run.
+    void waitUntilIdle() { thread_.waitUntilIdle(); }
+
+private:
+    void run(std::function<void()> work, Done done);
+
+    // The thread's alone, and declared first so that it outlives the thread.
+    std::optional<SqlConnection> connection_;
+    WorkerThread thread_;
+};
+
+} // namespace tavelin

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFile>
+
+namespace tavelin {
+
+/// Returns once what was written to the open `file` is on the disk; false when it is not.
+bool syncFile(QFile& file);
+
+/// The same for the names in a folder, on the file systems that can do it.
+void syncFolder(const QString& path);
+
+} // namespace tavelin

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "runtime/core/Callback.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace tavelin {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpHeader {
+    QString name;
+    QString value;
+
+    bool operator==(const HttpHeader&) const = default;
+};
+
+struct HttpRequest {
+    /// An http or https address; doubled slashes in its path are sent as they stand.
+    QString url;
+    HttpMethod method = HttpMethod::Get;
+    /// Sent in this order, those with an empty value too.
+    std::vector<HttpHeader> headers;
+    /// Of a POST; shared with the transfer, not copied.
+    QByteArray body;
+};
+
+struct HttpReply {
+    /// Zero when no whole reply came; the body is then empty.
+    int status = 0;
+    QByteArray body;
+    /// Why it is not `ok`, for the log.
+    QString error;
+
+    /// Anything else is an I/O error, which still carries the body when it has a status.
+    bool ok() const { return status >= 200 && status < 300; }
+    QString text() const { return QString::fromUtf8(body); }
+};
+
+struct HttpProgress {
+    qint64 bytesLoaded = 0;
+    /// Zero when the server does not say.
+    qint64 bytesTotal = 0;
+};
+
+/// A request on its way. Destroying it cancels the request, and nothing is called after that; it
+/// may be destroyed from inside its own call-backs.
+class HttpTransfer {
+public:
+    virtual ~HttpTransfer() = default;
+};
+
+/// The HTTP client: `service<Http>()`.
+///
+/// Certificates are verified. A transfer that is cut short, or makes no progress for `stallTimeout`
+/// on the runtime's clock, ends as no reply. A redirect to another host is followed without the
+/// request's headers and never with its body; one from https to http is not followed. A POST can
+/// reach the server more than once, because Qt repeats it when a connection closes unanswered.
+class Http {
+public:
+    static constexpr qint64 stallTimeout = 60'000;
+
+    struct Callbacks {
+        /// Called once, never before `send` has returned.
+        Callback<const HttpReply&> finished;
+        /// Of the reply's body.
+        Callback<const HttpProgress&> progress;
+    };
+
+    virtual ~Http() = default;
+
+    [[nodiscard]] virtual std::unique_ptr<HttpTransfer> send(const HttpRequest& request,
+                                                             Callbacks callbacks) = 0;
+
+    static std::unique_ptr<Http> createDefault();
+};
+
+} // namespace tavelin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/io/File.h"
+
+#include <QVariantMap>
+
+namespace tavelin {
+
+/// A named map that lasts from run to run, in one file of the application storage folder.
+///
+/// Values are Qt's own types (texts, numbers, truth values, bytes, QDateTime, and lists and maps of
+/// them); texts and keys keep every 16-bit unit. Changes reach the disk with `flush`, or else at a
+/// regular exit. A file that is damaged or unreadable is set aside, and the store starts empty.
+class KeyValueStore {
+public:
+    /// The one store of that name in this run.
+    static KeyValueStore& named(const QString& name);
+
+    /// Use `named`.
+    explicit KeyValueStore(const QString& name);
+
+    /// Invalid when there is none.
+    QVariant value(const QString& key) const { return entries_.value(key); }
+    bool contains(const QString& key) const { return entries_.contains(key); }
+    QStringList keys() const { return entries_.keys(); }
+
+    /// Raises a TextMessage for a value of a type that cannot be stored.
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    void clear();
+
+    /// True when every change is on the disk. After a failure the old file is whole, the values
+    /// stay in memory, and the write is tried again at deactivation and at exit.
+    bool flush();
+    /// Why the last `flush` failed; empty when it did not.
+    const QString& writeError() const { return writeError_; }
+
+    const File& file() const { return file_; }
+
+private:
+    void setDamagedFileAside();
+
+    File file_;
+    QVariantMap entries_;
+    QString writeError_;
+    bool changed_ = false;
+    bool damagedFileInPlace_ = false;
+};
+
+} // namespace tavelin

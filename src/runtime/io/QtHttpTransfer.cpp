@@ -1,0 +1,178 @@
+#include "runtime/io/QtHttpTransfer.h"
+
+#include <QNetworkAccessManager>
+
+#include <algorithm>
+
+namespace tavelin {
+
+namespace {
+
+constexpr int mostRedirects = 10;
+constexpr qint64 largestReply = qint64(512) << 20;
+
+bool isWebAddress(const QUrl& url) {
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == "http" || url.scheme() == "https");
+}
+
+bool breaksLine(const HttpHeader& header) {
+    const QString line = header.name + header.value;
+    return line.contains(u'\r') || line.contains(u'\n');
+}
+
+// Another port may be another party; only the step up from plain HTTP to TLS is the same one.
+bool isSameServer(const QUrl& from, const QUrl& to) {
+    const auto port = [](const QUrl& url) { return url.port(url.scheme() == "https" ? 443 : 80); };
+    const bool upgrade = port(from) == 80 && port(to) == 443 && to.scheme() == "https";
+    return from.host() == to.host() && (port(from) == port(to) || upgrade);
+}
+
+// Qt also reports every status from 400 on as an error; these are the ones about the transfer.
+bool brokeOff(QNetworkReply::NetworkError error, int status) {
+    if (error == QNetworkReply::NoError)
+        return false;
+    return status < 400 || error <= QNetworkReply::UnknownNetworkError ||
+           error == QNetworkReply::ProtocolFailure;
+}
+
+QNetworkRequest networkRequest(QUrl url, const std::vector<HttpHeader>& headers) {
+    // Qt sends a path that begins with two slashes with one, but leaves this spelling alone.
+    if (const QString path = url.path(QUrl::FullyEncoded); path.startsWith("//"))
+        url.setPath("/." + path, QUrl::TolerantMode);
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Lists of records compress so well that Qt would take them for an attack.
+    request.setDecompressedSafetyCheckThreshold(largestReply);
+    for (const HttpHeader& header : headers) {
+        // Qt leaves out a header whose value is null.
+        request.setRawHeader(header.name.toUtf8(),
+                             header.value.isEmpty() ? QByteArray("") : header.value.toUtf8());
+    }
+    return request;
+}
+
+} // namespace
+
+QtHttpTransfer::QtHttpTransfer(QNetworkAccessManager& network, HttpRequest request,
+                               Http::Callbacks callbacks)
+    : request_(std::move(request)), callbacks_(std::move(callbacks)), url_(request_.url) {
+    if (!isWebAddress(url_))
+        failLater("Not a web address");
+    else if (std::any_of(request_.headers.begin(), request_.headers.end(), &breaksLine))
+        failLater("A header holds a line break");
+    else
+        start(network);
+}
+
+QtHttpTransfer::~QtHttpTransfer() {
+    dropReply();
+}
+
+void QtHttpTransfer::start(QNetworkAccessManager& network) {
+    const QNetworkRequest request = networkRequest(url_, request_.headers);
+    reply_ = request_.method == HttpMethod::Post ? network.post(request, request_.body)
+                                                 : network.get(request);
+    received_.clear();
+    sent_ = 0;
+    watchForStall();
+
+    // Queued, so that a call-back may cancel the transfer without pulling it from under Qt.
+    const auto on = [this](auto signal, void (QtHttpTransfer::*method)()) {
+        const auto call = [self = Weak<QtHttpTransfer>(this), reply = reply_, method] {
+            if (QtHttpTransfer* transfer = self.get(); transfer && transfer->reply_ == reply)
+                EventLoop::turn([&] { (transfer->*method)(); });
+        };
+        QObject::connect(reply_, signal, reply_, call, Qt::QueuedConnection);
+    };
+    on(&QNetworkReply::metaDataChanged, &QtHttpTransfer::watchForStall);
+    on(&QNetworkReply::readyRead, &QtHttpTransfer::receive);
+    on(&QNetworkReply::finished, &QtHttpTransfer::replyEnded);
+    QObject::connect(reply_, &QNetworkReply::uploadProgress, reply_, [this](qint64 sent) {
+        if (std::exchange(sent_, sent) != sent)
+            watchForStall();
+    });
+}
+
+void QtHttpTransfer::watchForStall() {
+    failure_.startOnce(Http::stallTimeout,
+                       unowned([this] { finish({.error = "The transfer made no progress"}); }));
+}
+
+void QtHttpTransfer::receive() {
+    if (reply_->bytesAvailable() == 0)
+        return;
+    watchForStall();
+    const qint64 total = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (std::max(total, received_.size() + reply_->bytesAvailable()) > largestReply)
+        return finish({.error = "The reply is too large"});
+    if (received_.isEmpty())
+        received_.reserve(total);
+    received_.append(reply_->readAll());
+    callbacks_.progress({received_.size(), std::max<qint64>(total, 0)});
+}
+
+void QtHttpTransfer::replyEnded() {
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0 || brokeOff(reply_->error(), status))
+        return finish({.error = reply_->errorString()});
+    if (followRedirect(status))
+        return;
+    HttpReply reply{status, std::exchange(received_, {})};
+    reply.body.append(reply_->readAll());
+    if (!reply.ok())
+        reply.error = QStringLiteral("HTTP status %1").arg(status);
+    finish(reply);
+}
+
+bool QtHttpTransfer::followRedirect(int status) {
+    const bool keepsMethod = status == 307 || status == 308;
+    const bool isRedirect = keepsMethod || (status >= 301 && status <= 303);
+    if (!isRedirect || !reply_->hasRawHeader("Location") || ++redirects_ > mostRedirects)
+        return false;
+    const QUrl target = url_.resolved(QUrl::fromEncoded(reply_->rawHeader("Location")));
+    if (!isWebAddress(target) || (url_.scheme() == "https" && target.scheme() != "https"))
+        return false;
+
+    if (!keepsMethod) {
+        request_.method = HttpMethod::Get;
+        request_.body.clear();
+    }
+    if (!isSameServer(url_, target)) {
+        // A body can hold a password as well as a header can.
+        if (!request_.body.isEmpty())
+            return false;
+        request_.headers.clear();
+    }
+    QNetworkAccessManager& network = *reply_->manager();
+    dropReply();
+    url_ = target;
+    start(network);
+    return true;
+}
+
+void QtHttpTransfer::failLater(const QString& reason) {
+    failure_.startOnce(0, unowned([this, reason] { finish({.error = reason}); }));
+}
+
+void QtHttpTransfer::finish(const HttpReply& reply) {
+    failure_.stop();
+    dropReply();
+    request_ = {};
+    received_.clear();
+    callbacks_.finished(reply);
+}
+
+void QtHttpTransfer::dropReply() {
+    QNetworkReply* const reply = std::exchange(reply_, nullptr);
+    if (!reply)
+        return;
+    QObject::disconnect(reply, &QNetworkReply::uploadProgress, reply, nullptr);
+    reply->abort();
+    reply->deleteLater();
+}
+
+} // namespace tavelin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/core/Timer.h"
+#include "runtime/io/Http.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QUrl>
+
+namespace tavelin {
+
+/// One request over Qt Network, with the redirects that follow from it.
+class QtHttpTransfer final : public HttpTransfer, public Object {
+public:
+    QtHttpTransfer(QNetworkAccessManager& network, HttpRequest request, Http::Callbacks callbacks);
+    ~QtHttpTransfer() override;
+
+private:
+    void start(QNetworkAccessManager& network);
+    void watchForStall();
+    void receive();
+    void replyEnded();
+    bool followRedirect(int status);
+    void failLater(const QString& reason);
+    void finish(const HttpReply& reply);
+    void dropReply();
+
+    HttpRequest request_;
+    Http::Callbacks callbacks_;
+    QUrl url_;
+    QPointer<QNetworkReply> reply_;
+    QByteArray received_;
+    qint64 sent_ = 0;
+    int redirects_ = 0;
+    Timer failure_;
+};
+
+} // namespace tavelin
