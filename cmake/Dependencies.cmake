@@ -1,5 +1,5 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Core Gui Widgets Xml Svg Network Multimedia Positioning HttpServer Test)
+    Core Gui Widgets Xml Svg Network Multimedia Positioning HttpServer)
 find_package(Qt6Keychain REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
