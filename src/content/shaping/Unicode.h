@@ -1,0 +1,110 @@
+#pragma once
+
+#include "content/shaping/LetterTable.h"
+
+#include <QString>
+
+#include <limits>
+#include <vector>
+
+namespace tavelin {
+
+class TextField;
+
+inline constexpr quint32 unlimitedLines = std::numeric_limits<quint32>::max();
+
+struct HtmlCorrectOptions {
+    /// -1 leaves links in the colour of their text.
+    int linkColor = -1;
+    bool replacePwithEnter = false;
+    int fontSizeIs = 20;
+};
+
+struct UnicodeSetOptions {
+    bool justifyFlag = false;
+    bool autoSize_F = true;
+    /// Shows the resulting markup itself, for debugging.
+    bool shoHTML_f = false;
+};
+
+/// The shaper: turns logical Persian, Arabic or Kurdish text into the presentation forms, in visual
+/// order, that a text field draws from left to right. Shaping cannot fail. The application's one
+/// instance is behind UnicodeStatic.
+class Unicode {
+public:
+    /// An instance remembers the direction of each character that it has met, so the three sets
+    /// must be set before any text is shaped.
+    struct Settings {
+        /// Neutral characters that count as right-to-left.
+        QString estesna = QStringLiteral("-[]»«)(\"/\\:");
+        /// Characters that always count as left-to-right.
+        QString adad = QStringLiteral("٠١٢٣٤٥٦٧٨٩۰۱۲۳۴۵۶۷۸۹\uFFFD\u066A1234567890");
+        QString forceToEnglish;
+        /// Gives every shaped line Persian digits.
+        bool convertToArabicNumber = false;
+        /// The look-ahead mode: `floatingChars` take the direction of what follows them, and
+        /// `notSureChars` leave that open.
+        bool smartTextAlign = false;
+        QString floatingChars = QStringLiteral("-/\\+=.():");
+        QString notSureChars = QStringLiteral("0123456789");
+    };
+    static Settings& settings();
+
+    /// These break a join and are dropped from the output.
+    static constexpr char16_t halfSpace1 = 0x200C;
+    static constexpr char16_t halfSpace2 = 0x00AC;
+    static constexpr char16_t halfSpace3 = 0x200F;
+
+    /// With `numCorrection`, a lone Persian digit between letters is written as an ASCII digit.
+    explicit Unicode(bool numCorrection = true);
+
+    /// One line, shaped. `style` is a set of sides (LetterTable::Joining) on which the line joins
+    /// letters outside it.
+    QString toUnicode(const QString& ch, int style = 0);
+    /// Shaped lines back to letters in logical order. Ligatures stay, and Latin runs are reversed.
+    QString revertConvert(const QString& str) const;
+
+    /// Composes alef with madda, and replaces the Persian yeh by the Arabic one.
+    static QString farsiCorrection(QString str);
+    /// Persian and Arabic-Indic digits to ASCII digits.
+    static QString numCorrection(QString str);
+    /// ASCII digits to Persian digits.
+    static QString NumberChange(QString str);
+
+    /// The server's HTML as the subset that text fields render.
+    static QString htmlCorrect(const QString& htm, const HtmlCorrectOptions& options = {});
+    /// One paragraph of HTML, shaped with its elements intact. A closing tag that closes nothing
+    /// leaves the paragraph unshaped.
+    QString HTMLUnicode(const QString& tex);
+    /// Every line break as a line feed; a pair of them counts as one.
+    static QString entersCorrection(QString str);
+
+    /// Shapes HTML into `field`, broken into lines that fit its width, and switches its word wrap
+    /// off. A text that needs more than `maxLines` is cut short with "...".
+    void HTMLfastUnicodeOnLines(TextField& field, const QString& text, bool justify = true,
+                                quint32 maxLines = unlimitedLines);
+    void fastUnicodeOnLines(TextField& field, const QString& text);
+
+    /// The older fitter, which justifies with tatweel. Its time grows with the square of a line's
+    /// length.
+    void UnicodeSet(TextField& field_txt, const QString& tex,
+                    const UnicodeSetOptions& options = {});
+    static void justHTML(TextField& field_txt, const QString& tex, bool autoSize_F = true);
+
+private:
+    enum class Direction : quint8 { Unknown, LeftToRight, RightToLeft };
+
+    bool KTDisEnglish(QChar megh);
+    bool isEnglishLookingAhead(QStringView line, qsizetype index);
+    QChar bracketInRun(QStringView line, qsizetype index);
+    LetterTable::Joining KTDfindeType(QChar ch) const;
+    int formAt(QStringView line, qsizetype index, int style) const;
+    QChar KTDbekesh(QChar character, int no) const;
+    QString stretched(const QString& line) const;
+
+    LetterTable KTDlistChr_;
+    std::vector<Direction> directions_;
+    bool lastRtlStatus_ = true;
+};
+
+} // namespace tavelin
