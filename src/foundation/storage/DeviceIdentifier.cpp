@@ -1,0 +1,72 @@
+#include "foundation/storage/DeviceIdentifier.h"
+
+#include "runtime/core/Log.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Services.h"
+#include "runtime/device/Extensions.h"
+#include "runtime/io/KeyValueStore.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
+namespace tavelin {
+
+namespace {
+
+KeyValueStore& store() {
+    return KeyValueStore::named("DevicePrefrence");
+}
+
+QString md5(const QString& text) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString generatedIdentifier() {
+    QString key = store().value("key").toString();
+    if (key.isEmpty()) {
+        key = md5(numberToText(QRandomGenerator::system()->generateDouble()));
+        store().setValue("key", key);
+        store().flush();
+    }
+    return key;
+}
+
+struct Identity {
+    Identity() {
+        if (const auto extension = findExtension<DeviceUtilitiesExtension>())
+            identifier = extension->identifierForVendor();
+        generated = identifier.isEmpty();
+        if (generated)
+            identifier = generatedIdentifier();
+    }
+
+    QString identifier;
+    bool generated;
+};
+
+} // namespace
+
+DeviceIdentifier::Settings& DeviceIdentifier::settings() {
+    return service<Settings>();
+}
+
+QString DeviceIdentifier::DeviceUniqueId() {
+    const Identity& identity = service<Identity>();
+    if (identity.generated)
+        Log::debug("A native unique-id extension would keep the device id over a reinstallation");
+    return identity.identifier;
+}
+
+QString DeviceIdentifier::DeviceEncryptedKey(const QString& passWord) {
+    Log::debug("***some one needs the DeviceEncryptedKey");
+    const QString salt = QStringLiteral("پژ");
+    const bool matches = !passWord.isEmpty() && passWord == settings().accessCode;
+    return md5((matches ? service<Identity>().identifier : QStringLiteral("notmatched")) + salt);
+}
+
+bool DeviceIdentifier::ensureStored() {
+    return !service<Identity>().generated || store().flush();
+}
+
+} // namespace tavelin

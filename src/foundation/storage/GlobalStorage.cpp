@@ -1,0 +1,136 @@
+#include "foundation/storage/GlobalStorage.h"
+
+#include "foundation/storage/DeviceIdentifier.h"
+#include "foundation/storage/Encrypt.h"
+#include "runtime/core/Services.h"
+#include "runtime/host/Application.h"
+#include "runtime/io/KeyValueStore.h"
+
+#include <QSet>
+
+namespace tavelin {
+
+namespace {
+
+bool isText(const QVariant& value) {
+    return value.typeId() == QMetaType::QString;
+}
+
+bool isNone(const QVariant& value) {
+    return value.isNull() || (isText(value) && value.toString().isNull());
+}
+
+struct Stores : Object {
+    Stores() {
+        // Below the usual priority: other listeners may still save.
+        auto& application = service<Application>();
+        application.addEventListener(Application::DEACTIVATE, this, &Stores::writeOutIfAsked, -1);
+        application.addEventListener(Application::EXITING, this, &Stores::writeOut, -1);
+    }
+
+    QString entryName(const QString& id) const { return Encrypt::encrypt(id, identifier); }
+
+    void put(const QString& id, const QVariant& value) {
+        const QString name = entryName(id);
+        if (isText(value) &&
+            value.toString().size() > GlobalStorage::maxLengthForEncryptableStrings) {
+            bigTexts.setValue(name, value);
+            outgrown.insert(name);
+            writeOutAsked |= !isNone(first.value(name));
+        } else {
+            first.setValue(name,
+                           isText(value) ? Encrypt::encrypt(value.toString(), identifier) : value);
+            outgrown.remove(name);
+        }
+        memory.insert(id, value);
+    }
+
+    QVariant get(const QString& id) const {
+        if (QVariant saved = memory.value(id); saved.isValid())
+            return saved;
+        const QString name = entryName(id);
+        const QVariant value = first.value(name);
+        if (isNone(value))
+            return bigTexts.value(name);
+        return isText(value) ? Encrypt::decrypt(value.toString(), identifier) : value;
+    }
+
+    void writeOut() {
+        writeError.clear();
+        if (!DeviceIdentifier::ensureStored())
+            writeError = "The device identifier cannot be stored";
+        // A short entry goes only once the long text that replaces it is on the disk, or a crash
+        // between the two files would leave neither.
+        if (bigTexts.flush()) {
+            for (const QString& name : std::exchange(outgrown, {}))
+                first.remove(name);
+        } else {
+            writeError = bigTexts.writeError();
+        }
+        if (!first.flush())
+            writeError = first.writeError();
+    }
+
+    void writeOutIfAsked() {
+        if (writeOutAsked)
+            writeOut();
+    }
+
+    QString identifier = DeviceIdentifier::DeviceUniqueId();
+    KeyValueStore& first = KeyValueStore::named("MyGlobalStorage2");
+    KeyValueStore& bigTexts = KeyValueStore::named("MyGlobalStoragebigData");
+    QHash<QString, QVariant> memory;
+    QSet<QString> outgrown;
+    QString writeError;
+    bool writeOutAsked = false;
+};
+
+} // namespace
+
+bool GlobalStorage::save(const QString& id, const QVariant& value, bool flush) {
+    auto& stores = service<Stores>();
+    stores.put(id, isNone(value) ? QVariant() : value);
+    stores.writeOutAsked |= flush;
+    if (flush || !stores.writeError.isEmpty())
+        stores.writeOut();
+    return stores.writeError.isEmpty();
+}
+
+QVariant GlobalStorage::load(const QString& id) {
+    return service<Stores>().get(id);
+}
+
+std::optional<std::vector<quint32>> GlobalStorage::loadObject2(const QString& id) {
+    const QString text = load(id).toString();
+    if (text.isEmpty())
+        return std::nullopt;
+    const QVariant parsed = JSONParser::parse(text);
+    const bool keyed = parsed.typeId() == QMetaType::QVariantMap;
+    std::vector<quint32> numbers;
+    JSONParser::parsParams(keyed ? parsed.toMap().values() : parsed.toList(), numbers);
+    return numbers;
+}
+
+void GlobalStorage::Delete(const QString& id) {
+    auto& stores = service<Stores>();
+    stores.first.remove(stores.entryName(id));
+    stores.writeOutAsked = true;
+}
+
+void GlobalStorage::Clear(const QString& id) {
+    auto& stores = service<Stores>();
+    stores.first.setValue(stores.entryName(id), {});
+    stores.writeOutAsked = true;
+}
+
+QString GlobalStorage::writeError() {
+    return service<Stores>().writeError;
+}
+
+QVariant GlobalStorage::loadForObject(const QString& id) {
+    QVariant value = load(id);
+    Log::debug(QStringLiteral("object type is : ") + (value.isValid() ? value.typeName() : "null"));
+    return value;
+}
+
+} // namespace tavelin

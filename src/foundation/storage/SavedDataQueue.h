@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/storage/SavedDataTable.h"
+#include "runtime/io/AsyncSqlConnection.h"
+
+#include <QHash>
+
+namespace tavelin {
+
+/// What SavedDatas2 has saved in this run, the newest value of each id, and its way into the
+/// working copy: one transaction at a time, in the order of saving, and all that is left at exit.
+class SavedDataQueue : public Object {
+public:
+    void open(const File& workingCopy, const QByteArray& key, const SavedDataTable& table);
+
+    /// Also starts the queue again after a write has failed.
+    void add(const SavedDataQueeItem& item, const SavedDataTable& table);
+    /// Valid until the next `add`; null when the id has not been saved in this run.
+    const SavedDataQueeItem* newest(const QString& id) const;
+    bool isWaiting(const QString& id) const;
+
+private:
+    struct Write {
+        quint64 number;
+        QString id;
+        std::vector<SqlStatement> statements;
+    };
+
+    void writeNext();
+    void drain();
+
+    QHash<QString, SavedDataQueeItem> newest_;
+    std::deque<Write> waiting_;
+    quint64 lastNumber_ = 0;
+    bool open_ = false;
+    bool writing_ = false;
+    AsyncSqlConnection connection_;
+};
+
+} // namespace tavelin
