@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavelin {
+
+/// A way for the stand-in server to misbehave.
+struct Fault {
+    enum Kind {
+        // The request has no effect.
+
+        /// The connection closes unanswered, as if there were no network.
+        Offline,
+        /// The connection stays open and silent.
+        Stall,
+        /// A captive portal answers with its HTML page, and the status 200.
+        Portal,
+        /// An HTML error page with the status 500.
+        ErrorPage,
+        /// A failure envelope with `code` and `status`.
+        Failure,
+        /// `body` with `status`.
+        Reply,
+
+        // The request takes effect.
+
+        /// The connection closes unanswered.
+        DropReply,
+        /// The connection closes half-way through the reply.
+        CutShort,
+        /// Only the first `code` forms of a submission are kept and named.
+        AcceptSome,
+    };
+
+    Kind kind;
+    /// Such as "Feedback/SubmitFile"; empty for every request.
+    QString endpoint;
+    int code = 0;
+    int status = 200;
+    QByteArray body;
+};
+
+} // namespace tavelin

@@ -1,0 +1,163 @@
+#include "server/StandInServer.h"
+
+#include "runtime/core/Errors.h"
+
+#include <QAbstractHttpServer>
+#include <QEventLoop>
+#include <QHttpServerRequest>
+#include <QJsonDocument>
+#include <QTcpSocket>
+
+#include <future>
+
+namespace tavelin {
+
+namespace {
+
+constexpr size_t keptRequests = 2000;
+constexpr qsizetype keptBodySize = 64 * 1024;
+
+ServerReply htmlPage(const QByteArray& heading, int status) {
+    return {"<!DOCTYPE html><html><body><h1>" + heading + "</h1></body></html>",
+            "text/html; charset=utf-8", status};
+}
+
+QByteArray onlyTheFirst(const QByteArray& list, int count) {
+    QJsonArray entries = QJsonDocument::fromJson(list).array();
+    while (entries.size() > std::max(count, 0))
+        entries.removeLast();
+    return QJsonDocument(entries).toJson();
+}
+
+void writeHead(QTcpSocket& socket, const ServerReply& reply) {
+    socket.write("HTTP/1.1 " + QByteArray::number(reply.status) +
+                 (reply.status == 200 ? " OK" : " Error") +
+                 "\r\nContent-Type: " + reply.contentType +
+                 "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n");
+}
+
+void write(QTcpSocket& socket, const ServerReply& reply) {
+    writeHead(socket, reply);
+    socket.write(reply.body);
+}
+
+/// Qt still uses the socket when the handler returns, so it is closed afterwards.
+void hangUp(QTcpSocket& socket) {
+    QMetaObject::invokeMethod(&socket, &QTcpSocket::disconnectFromHost, Qt::QueuedConnection);
+}
+
+} // namespace
+
+class StandInServer::Listener final : public QAbstractHttpServer {
+public:
+    explicit Listener(StandInServer& server) : server_(server) {}
+
+private:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        ServerRequest plain{.isGet = request.method() == QHttpServerRequest::Method::Get,
+                            .path = request.url().path(),
+                            .body = request.body()};
+        for (const auto& [name, value] : request.headers())
+            plain.headers.insert(name.toLower(), value);
+        server_.serve(std::move(plain), *socket);
+        return true;
+    }
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+    StandInServer& server_;
+};
+
+StandInServer::StandInServer(const Options& options)
+    : service_(options.apiKey.toUtf8(), SampleData::load(options.dataFolder),
+               options.receivedFolder) {
+    std::promise<quint16> listening;
+    std::future<quint16> port = listening.get_future();
+    thread_.reset(
+        QThread::create([this, wanted = options.port, listening = std::move(listening)]() mutable {
+            QEventLoop loop;
+            Listener listener(*this);
+            listening.set_value(listener.listen(QHostAddress::LocalHost, wanted));
+            loop.exec();
+        }));
+    thread_->start();
+    port_ = port.get();
+    if (port_ == 0) {
+        thread_->quit();
+        thread_->wait();
+        throw RuntimeError(QStringLiteral("Cannot listen on port %1").arg(options.port));
+    }
+}
+
+StandInServer::~StandInServer() {
+    thread_->quit();
+    thread_->wait();
+}
+
+void StandInServer::misbehave(const Fault& fault) {
+    const std::scoped_lock lock(mutex_);
+    faults_.insert(faults_.begin(), fault);
+}
+
+void StandInServer::behave() {
+    const std::scoped_lock lock(mutex_);
+    faults_.clear();
+}
+
+void StandInServer::edit(const std::function<void(SurveyService&)>& change) {
+    const std::scoped_lock lock(mutex_);
+    change(service_);
+}
+
+std::vector<ServerRequest> StandInServer::requests(const QString& endpoint) const {
+    const std::scoped_lock lock(mutex_);
+    std::vector<ServerRequest> found;
+    for (const ServerRequest& request : requests_) {
+        if (endpoint.isEmpty() || request.isFor(endpoint))
+            found.push_back(request);
+    }
+    return found;
+}
+
+QMap<QString, QJsonObject> StandInServer::receivedForms() const {
+    const std::scoped_lock lock(mutex_);
+    return service_.received.forms();
+}
+
+void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
+    const std::scoped_lock lock(mutex_);
+    if (requests_.size() == keptRequests)
+        requests_.pop_front();
+    requests_.emplace_back(request).body = request.body.left(keptBodySize);
+
+    const auto fault = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& candidate) {
+        return candidate.endpoint.isEmpty() || request.isFor(candidate.endpoint);
+    });
+    if (fault == faults_.end())
+        return write(socket, service_.answer(request));
+
+    switch (fault->kind) {
+    case Fault::Offline: return hangUp(socket);
+    case Fault::Stall: return;
+    case Fault::Portal: return write(socket, htmlPage("برای اتصال به اینترنت وارد شوید", 200));
+    case Fault::ErrorPage: return write(socket, htmlPage("Internal Server Error", 500));
+    case Fault::Failure: {
+        ServerReply reply = SurveyService::failure(fault->code, "خطای آزمایشی");
+        reply.status = fault->status;
+        return write(socket, reply);
+    }
+    case Fault::Reply: return write(socket, {.body = fault->body, .status = fault->status});
+    case Fault::DropReply: service_.answer(request); return hangUp(socket);
+    case Fault::CutShort: {
+        const ServerReply reply = service_.answer(request);
+        writeHead(socket, reply);
+        socket.write(reply.body.left(reply.body.size() / 2));
+        return hangUp(socket);
+    }
+    case Fault::AcceptSome:
+        if (request.isFor("Feedback/SubmitFilledForms"))
+            request.body = onlyTheFirst(request.body, fault->code);
+        return write(socket, service_.answer(request));
+    }
+}
+
+} // namespace tavelin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "server/Fault.h"
+#include "server/SurveyService.h"
+
+#include <QThread>
+
+#include <deque>
+#include <functional>
+#include <mutex>
+
+class QTcpSocket;
+
+namespace tavelin {
+
+/// The survey server and the version service, over real HTTP on the loopback address. It runs on a
+/// thread of its own for as long as it lives; any thread may call it.
+class StandInServer {
+public:
+    struct Options {
+        /// What the header "api-key" must hold.
+        QString apiKey;
+        /// Made when the first form arrives.
+        QString receivedFolder;
+        QString dataFolder = SampleData::defaultFolder();
+        /// Zero for any free port.
+        quint16 port = 0;
+    };
+
+    /// Listens by the time it returns; else it raises a RuntimeError.
+    explicit StandInServer(const Options& options);
+    ~StandInServer();
+
+    /// For the setting `domain`, such as "http://127.0.0.1:40123/".
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
+    /// For the setting `version_controll_url`.
+    QString versionUrl() const { return url() + "version"; }
+
+    /// Lasts until `behave`. Of the faults that fit a request, the newest counts.
+    void misbehave(const Fault& fault);
+    void behave();
+    /// Lets `change` alter the sample data or the date between two requests.
+    void edit(const std::function<void(SurveyService&)>& change);
+
+    /// The latest requests to `endpoint`, or to any, oldest first. Those that met a fault are among
+    /// them, and Qt's client sends a request several times when its connection closes unanswered.
+    /// Only the first 64 KiB of a body are kept.
+    std::vector<ServerRequest> requests(const QString& endpoint = {}) const;
+    /// By fill id.
+    QMap<QString, QJsonObject> receivedForms() const;
+
+private:
+    class Listener;
+
+    void serve(ServerRequest request, QTcpSocket& socket);
+
+    mutable std::mutex mutex_;
+    SurveyService service_;
+    std::vector<Fault> faults_;
+    std::deque<ServerRequest> requests_;
+    std::unique_ptr<QThread> thread_;
+    quint16 port_ = 0;
+};
+
+} // namespace tavelin

@@ -1,0 +1,44 @@
+#include "runtime/core/Errors.h"
+#include "server/StandInServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    using namespace tavelin;
+    const QCoreApplication application(argc, argv);
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(
+        "A stand-in for the survey server and the version service, on the loopback address.\n"
+        "Once it listens, it prints its address as one line.");
+    arguments.addHelpOption();
+    arguments.addOptions({
+        {"api-key", "The service key that requests must carry.", "KEY"},
+        {"received", "Where the filled forms and their files are written.", "DIR"},
+        {"data", "The sample data.", "DIR", SampleData::defaultFolder()},
+        {"port", "The port; any free one by default.", "PORT", "0"},
+    });
+    arguments.process(application);
+
+    try {
+        bool isPort = false;
+        const quint16 port = arguments.value("port").toUShort(&isPort);
+        if (!isPort)
+            throw TextMessage("--port must be a number from 0 to 65535");
+        if (arguments.value("api-key").isEmpty() || arguments.value("received").isEmpty())
+            throw TextMessage("--api-key and --received are required");
+        const StandInServer server({.apiKey = arguments.value("api-key"),
+                                    .receivedFolder = arguments.value("received"),
+                                    .dataFolder = arguments.value("data"),
+                                    .port = port});
+        std::puts(qUtf8Printable(server.url()));
+        std::fflush(stdout);
+        return QCoreApplication::exec();
+    } catch (const Error& error) {
+        std::fprintf(stderr, "tavelin-server: %s\n", error.what());
+        return 1;
+    }
+}
