@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/json/Record.h"
+
+namespace tavelin {
+
+/// The text of an option.
+struct SelectOptionViewModel final : Record {
+    int Id = 0;
+    QString Value;
+
+    Fields fields() const override {
+        using R = SelectOptionViewModel;
+        static constexpr JsonField table[] = {
+            field<&R::Id>("Id"),
+            field<&R::Value>("Value"),
+        };
+        return table;
+    }
+};
+
+} // namespace tavelin
