@@ -16,7 +16,9 @@ struct ServerRequest {
 
     /// Whether it is addressed to `endpoint`, whatever the letter case and the leading slashes.
     bool isFor(const QString& endpoint) const {
-        return bare(path).compare(bare(endpoint), Qt::CaseInsensitive) == 0;
+        constexpr QStringView base = u"/api/";
+        return path.startsWith(base) && bare(QStringView(path).sliced(base.size()))
+                                                .compare(bare(endpoint), Qt::CaseInsensitive) == 0;
     }
 
 private:

@@ -31,8 +31,9 @@ public:
     explicit StandInServer(const Options& options);
     ~StandInServer();
 
-    /// For the setting `domain`, such as "http://127.0.0.1:40123/".
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
+    /// For the setting `domain`, such as "http://127.0.0.1:40123/api/". It has a path because Qt
+    /// HTTP Server loses the first name of a path that begins with two slashes.
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/api/").arg(port_); }
     /// For the setting `version_controll_url`.
     QString versionUrl() const { return url() + "version"; }
 
