@@ -1,5 +1,6 @@
 #include "support/RuntimeTest.h"
 
+#include "drive/StandInDevices.h"
 #include "runtime/core/EventLoop.h"
 #include "runtime/host/Application.h"
 #include "support/FakeCredentialStore.h"
@@ -78,6 +79,7 @@ void RuntimeTest::begin(const Options& options, qint64 now) {
     service<Options>() = options;
     clock_ = &provideService<Clock>(std::make_unique<VirtualClock>(now));
     provideService<CredentialStore>(std::make_unique<FakeCredentialStore>(credentials_));
+    provideStandInDevices();
 }
 
 } // namespace tavelin

@@ -44,6 +44,10 @@ std::optional<File> File::fromAddress(const QString& address) {
     return File(path);
 }
 
+File File::inApplication(const QString& address) {
+    return fromAddress(address).value_or(applicationDirectory().resolvePath(address));
+}
+
 File File::applicationDirectory() {
     return File(service<Options>().appDir);
 }

@@ -22,6 +22,9 @@ public:
     /// From an absolute native path or a file URL; none for any other text.
     static std::optional<File> fromAddress(const QString& address);
 
+    /// As `fromAddress`, with a relative path taken from the application folder.
+    static File inApplication(const QString& address);
+
     static File applicationDirectory();
     static File applicationStorageDirectory();
     static File userDirectory();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QPushButton>
+
+#include <functional>
+
+namespace tavelin {
+
+/// The camera's picture with a shutter and a cancel control, over the application's window. The
+/// cancel control and the back key reject the dialog.
+class Viewfinder final : public QDialog {
+public:
+    explicit Viewfinder(std::function<void()> onShutter);
+
+    void showFrame(QImage frame);
+    void setShutterEnabled(bool enabled) { shutter_.setEnabled(enabled); }
+
+private:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    QImage frame_;
+    QPushButton shutter_{"گرفتن عکس", this};
+    QPushButton cancel_{"انصراف", this};
+};
+
+} // namespace tavelin
