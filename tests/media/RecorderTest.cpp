@@ -15,7 +15,8 @@ class RecorderTest : public RuntimeTest {
 protected:
     RecorderTest() {
         for (const EventType type : {SoundRecorder::COMPLETE, SoundRecorder::ERROR})
-            SoundRecorder::dispatcher().addEventListener(type, this, [this, type] { notices += type.toString(); });
+            SoundRecorder::dispatcher().addEventListener(
+                type, this, [this, type] { notices += type.toString(); });
     }
 
     static qsizetype recordedSamples() { return (SoundRecorder::wavFile().size() - 44) / 2; }
@@ -39,7 +40,8 @@ TEST_F(RecorderTest, WaveIsReadyWithEverySampleWhenStopReturns) {
         EXPECT_TRUE(SoundRecorder::isRecording() && SoundRecorder::MP3File().isEmpty());
         SoundRecorder::stopRecording();
         EXPECT_EQ(std::exchange(notices, {}), QStringList{"complete"});
-        EXPECT_FALSE(SoundRecorder::isRecording() || SoundRecorder::isOnSavingProccess() || service<Microphone>().isCapturing());
+        EXPECT_FALSE(SoundRecorder::isRecording() || SoundRecorder::isOnSavingProccess() ||
+                     service<Microphone>().isCapturing());
         EXPECT_EQ(recordedSamples(), rate * 1050 / 1000);
         EXPECT_EQ(qFromLittleEndian<int>(SoundRecorder::MP3File().constData() + 24), rate);
         EXPECT_EQ(SoundRecorder::length(), 1050);
@@ -106,7 +108,9 @@ TEST_F(RecorderTest, RecordsOnlyFromTheGrantOn) {
 
 TEST_F(RecorderTest, Mp3FollowsLaterAndNeverReachesANewerRecording) {
     int percent = 0;
-    SoundRecorder::dispatcher().addEventListener(SoundRecorder::PROGRESS, this, [&](RecorderProgressEvent& event) { percent = event.loaded; });
+    SoundRecorder::dispatcher().addEventListener(
+        SoundRecorder::PROGRESS, this,
+        [&](RecorderProgressEvent& event) { percent = event.loaded; });
     SoundRecorder::startRecording(0, false, 8);
     advance(1000);
     SoundRecorder::stopRecording();

@@ -16,9 +16,13 @@ struct FakeCamera final : Camera {
 };
 
 struct FakePhotoLibrary final : PhotoLibrary {
-    static FakePhotoLibrary& install() { return provideService<PhotoLibrary>(std::make_unique<FakePhotoLibrary>()); }
+    static FakePhotoLibrary& install() {
+        return provideService<PhotoLibrary>(std::make_unique<FakePhotoLibrary>());
+    }
     bool isSupported() const override { return true; }
-    void pickImage(CaptureRequest newRequest, const std::optional<QRectF>&) override { request = std::move(newRequest); }
+    void pickImage(CaptureRequest newRequest, const std::optional<QRectF>&) override {
+        request = std::move(newRequest);
+    }
     bool addImage(const QImage& image) override {
         added.append(image);
         return true;

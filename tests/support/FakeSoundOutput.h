@@ -19,9 +19,9 @@ public:
         Playback(QString address, double from, double volume, const Callback<>& onEnd)
             : address(std::move(address)), volume(volume), origin_(now() - from) {
             end_.startOnce(qint64(soundLength - from), {this, [this, onEnd] {
-                stop();
-                onEnd();
-            }});
+                                                            stop();
+                                                            onEnd();
+                                                        }});
         }
 
         double position() const override { return stoppedAt_.value_or(now()) - origin_; }
@@ -43,14 +43,17 @@ public:
         Timer end_;
     };
 
-    static FakeSoundOutput& install() { return provideService<SoundOutput>(std::make_unique<FakeSoundOutput>()); }
+    static FakeSoundOutput& install() {
+        return provideService<SoundOutput>(std::make_unique<FakeSoundOutput>());
+    }
 
-    Ref<Sound> load(const QString& address, Callback<> onLoaded, Callback<const QString&> onError) override {
+    Ref<Sound> load(const QString& address, Callback<> onLoaded,
+                    Callback<const QString&> onError) override {
         const auto sound = make<FakeSound>(*this, address);
         EventLoop::post({sound.get(), [sound = sound.get(), onLoaded, onError] {
-            sound->loaded = !sound->isMissing();
-            sound->loaded ? onLoaded() : onError("not found");
-        }});
+                             sound->loaded = !sound->isMissing();
+                             sound->loaded ? onLoaded() : onError("not found");
+                         }});
         return sound;
     }
     void setVolume(double newVolume) override { volume = newVolume; }
@@ -61,7 +64,8 @@ public:
 
 private:
     struct FakeSound final : Sound {
-        FakeSound(FakeSoundOutput& output, QString address) : output(output), address(std::move(address)) {}
+        FakeSound(FakeSoundOutput& output, QString address)
+            : output(output), address(std::move(address)) {}
 
         bool isMissing() const { return address.contains("missing"); }
         double length() const override { return loaded ? soundLength : 0; }

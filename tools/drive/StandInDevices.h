@@ -66,7 +66,9 @@ class NoCamera final : public Camera {
 /// Reports a position only when it is told to move.
 class ManualPositioning final : public Positioning {
 public:
-    static ManualPositioning& install() { return provideService<Positioning>(std::make_unique<ManualPositioning>()); }
+    static ManualPositioning& install() {
+        return provideService<Positioning>(std::make_unique<ManualPositioning>());
+    }
 
     Ref<PositionSensor> startSensor(Callback<GeoPosition> onUpdate) override {
         auto sensor = make<PositionSensor>(std::move(onUpdate));

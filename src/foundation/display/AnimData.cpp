@@ -13,21 +13,25 @@ namespace {
 struct Fades : Object {};
 struct Steps : Object {};
 
-void fade(const Ref<DisplayObject>& target, AnimData::AfterFade afterFunc, double fadeTime, int direction) {
-    const double step = direction * (std::abs(fadeTime) > 0 ? std::abs(fadeTime) : AnimData::settings().alphaV);
+void fade(const Ref<DisplayObject>& target, AnimData::AfterFade afterFunc, double fadeTime,
+          int direction) {
+    const double step =
+        direction * (std::abs(fadeTime) > 0 ? std::abs(fadeTime) : AnimData::settings().alphaV);
     AnimData::deleteDataAbout(target);
     DisplayObject* object = target.get();
-    object->addEventListener(Event::REMOVED_FROM_STAGE, &service<Fades>(), [object] { AnimData::deleteDataAbout(object); });
-    object->addEventListener(Event::ENTER_FRAME, &service<Fades>(), [object, step, afterFunc = std::move(afterFunc)] {
-        const double alpha = object->alpha() + step;
-        if (step > 0 ? alpha < 1 : alpha > 0) {
-            object->setAlpha(alpha);
-            return;
-        }
-        object->setAlpha(step > 0 ? 1 : 0);
-        AnimData::deleteDataAbout(object);
-        afterFunc(object);
-    });
+    object->addEventListener(Event::REMOVED_FROM_STAGE, &service<Fades>(),
+                             [object] { AnimData::deleteDataAbout(object); });
+    object->addEventListener(Event::ENTER_FRAME, &service<Fades>(),
+                             [object, step, afterFunc = std::move(afterFunc)] {
+                                 const double alpha = object->alpha() + step;
+                                 if (step > 0 ? alpha < 1 : alpha > 0) {
+                                     object->setAlpha(alpha);
+                                     return;
+                                 }
+                                 object->setAlpha(step > 0 ? 1 : 0);
+                                 AnimData::deleteDataAbout(object);
+                                 afterFunc(object);
+                             });
 }
 
 void stepThrough(const Ref<MovieClip>& target, int direction) {

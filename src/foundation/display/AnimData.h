@@ -19,8 +19,10 @@ public:
 
     /// `fadeTime` is the alpha step, whatever its sign. A fade is dropped, without its call-back,
     /// when another fade of its target starts or the target leaves the stage.
-    static void fadeIn(const Ref<DisplayObject>& Target, AfterFade afterFunc = {}, double fadeTime = 0);
-    static void fadeOut(const Ref<DisplayObject>& Target, AfterFade afterFunc = {}, double fadeTime = 0);
+    static void fadeIn(const Ref<DisplayObject>& Target, AfterFade afterFunc = {},
+                       double fadeTime = 0);
+    static void fadeOut(const Ref<DisplayObject>& Target, AfterFade afterFunc = {},
+                        double fadeTime = 0);
     /// Drops the target's fade where it stands.
     static void deleteDataAbout(const Ref<DisplayObject>& Target);
     static void cancel(const Ref<DisplayObject>& Target) { deleteDataAbout(Target); }

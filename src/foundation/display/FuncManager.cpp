@@ -30,7 +30,8 @@ struct Chains : Object {
     void run(const std::vector<Callback<>>& functions, size_t index) {
         functions[index]();
         if (index + 1 < functions.size())
-            EventLoop::setTimeout(FuncManager::asyncDelay, {this, [this, functions, index] { run(functions, index + 1); }});
+            EventLoop::setTimeout(FuncManager::asyncDelay,
+                                  {this, [this, functions, index] { run(functions, index + 1); }});
     }
 
     /// Only a chain that sets a timer uses its number up.
@@ -41,11 +42,6 @@ struct Chains : Object {
 
 void FuncManager::callAsyncOnFrame(Callback<> function) {
     service<FrameQueue>().functions.push_back(std::move(function));
-}
-
-void FuncManager::callAllAsyncOnFrame(const std::vector<Callback<>>& functions) {
-    for (const Callback<>& function : functions)
-        callAsyncOnFrame(function);
 }
 
 int FuncManager::callAsync(const std::vector<Callback<>>& functions) {

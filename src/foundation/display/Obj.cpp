@@ -9,7 +9,8 @@ namespace tavelin {
 
 namespace {
 
-std::vector<Ref<DisplayObject>> allNamed(const QString& name, const Ref<DisplayObject>& root, bool onlyFirst) {
+std::vector<Ref<DisplayObject>> allNamed(const QString& name, const Ref<DisplayObject>& root,
+                                         bool onlyFirst) {
     std::vector<Ref<DisplayObject>> found;
     if (root->name() == name) {
         found.push_back(root);
@@ -35,7 +36,8 @@ std::vector<Ref<DisplayObject>> Obj::descendants(const DisplayObject& top, Throu
     std::vector<Ref<DisplayObject>> found;
     const auto visit = [&](const auto& self, const DisplayObject& parent) -> void {
         for (const Ref<DisplayObject>& child : parent.childView()) {
-            if ((through == Through::Clips && !child.as<MovieClip>()) || (through == Through::Sprites && !child.as<Sprite>()))
+            if ((through == Through::Clips && !child.as<MovieClip>()) ||
+                (through == Through::Sprites && !child.as<Sprite>()))
                 continue;
             found.push_back(child);
             self(self, *child);
@@ -51,7 +53,8 @@ std::vector<Ref<MovieClip>> Obj::clipAndNested(const Ref<MovieClip>& clip) {
     return clips;
 }
 
-std::vector<Ref<MovieClip>> Obj::getChildIn(const QString& name, const Ref<const DisplayObject>& container) {
+std::vector<Ref<MovieClip>> Obj::getChildIn(const QString& name,
+                                            const Ref<const DisplayObject>& container) {
     std::vector<Ref<MovieClip>> found;
     for (const Ref<DisplayObject>& clip : descendants(*container, Through::Clips)) {
         if (clip->name() == name)
@@ -60,7 +63,9 @@ std::vector<Ref<MovieClip>> Obj::getChildIn(const QString& name, const Ref<const
     return found;
 }
 
-std::vector<Ref<DisplayObject>> Obj::getAllChilds(const QString& name, const Ref<DisplayObject>& onThe, bool returnOnlyFirstFounded) {
+std::vector<Ref<DisplayObject>> Obj::getAllChilds(const QString& name,
+                                                  const Ref<DisplayObject>& onThe,
+                                                  bool returnOnlyFirstFounded) {
     if (!onThe)
         throw TextMessage("whattt???");
     auto found = allNamed(name, onThe, returnOnlyFirstFounded);
@@ -95,7 +100,8 @@ void Obj::stopAll(const Ref<MovieClip>& clip) {
 
 void Obj::moveToFront(const Ref<DisplayObject>& clip) {
     const auto parent = clip->parent();
-    parent->swapChildren(parent->getChildAt(parent->getChildIndex(clip)), parent->getChildAt(parent->numChildren() - 1));
+    parent->swapChildren(parent->getChildAt(parent->getChildIndex(clip)),
+                         parent->getChildAt(parent->numChildren() - 1));
 }
 
 void Obj::moveFront(const Ref<DisplayObject>& object) {

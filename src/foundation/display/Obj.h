@@ -21,15 +21,17 @@ class Obj {
 public:
     // Finding.
 
-    /// The first direct child of that name; empty when there is none, it is no `T`, or `on` is empty.
+    /// The first direct child of that name; empty when there is none, it is no `T`, or `on` is
+    /// empty.
     template <class T = DisplayObject>
     static Ref<T> get(QAnyStringView name, const Ref<const DisplayObjectContainer>& on) {
         return on ? on->getChildByName<T>(name) : nullptr;
     }
-    /// The first child that is a `T`. With `searchOnGrandChilds`, each child clip is searched before
-    /// its later siblings.
+    /// The first child that is a `T`. With `searchOnGrandChilds`, each child clip is searched
+    /// before its later siblings.
     template <class T>
-    static Ref<T> findThisClass(const Ref<const DisplayObject>& container, bool searchOnGrandChilds = false) {
+    static Ref<T> findThisClass(const Ref<const DisplayObject>& container,
+                                bool searchOnGrandChilds = false) {
         for (const Ref<DisplayObject>& child : container->childView()) {
             Ref<T> found = child.as<T>();
             if (!found && searchOnGrandChilds && child.as<MovieClip>())
@@ -50,16 +52,23 @@ public:
         return found;
     }
     /// Every clip of that name that can be reached through clips.
-    static std::vector<Ref<MovieClip>> getChildIn(const QString& name, const Ref<const DisplayObject>& container);
-    /// `onThe` and its descendants of that name, those of later subtrees first. Never an empty list:
-    /// without a match it holds one empty reference. Raises a TextMessage for an empty `onThe`.
-    static std::vector<Ref<DisplayObject>> getAllChilds(const QString& name, const Ref<DisplayObject>& onThe,
+    static std::vector<Ref<MovieClip>> getChildIn(const QString& name,
+                                                  const Ref<const DisplayObject>& container);
+    /// `onThe` and its descendants of that name, those of later subtrees first. Never an empty
+    /// list: without a match it holds one empty reference. Raises a TextMessage for an empty
+    /// `onThe`.
+    static std::vector<Ref<DisplayObject>> getAllChilds(const QString& name,
+                                                        const Ref<DisplayObject>& onThe,
                                                         bool returnOnlyFirstFounded = false);
 
     // Classes; null when there is none.
 
-    static const Class* generateClass(const QString& className) { return ClassRegistry::find(className); }
-    static const Class* getObjectClass(const Ref<const Object>& object) { return object ? object->objectClass() : nullptr; }
+    static const Class* generateClass(const QString& className) {
+        return ClassRegistry::find(className);
+    }
+    static const Class* getObjectClass(const Ref<const Object>& object) {
+        return object ? object->objectClass() : nullptr;
+    }
     /// A deep copy as plain maps and lists.
     static QVariant createReadAbleObject(const Record& object);
 
@@ -74,8 +83,9 @@ public:
     static void moveToFront(const Ref<DisplayObject>& clip);
     /// Goes above every sibling.
     static void moveFront(const Ref<DisplayObject>& object);
-    static void setPosition(const Ref<DisplayObject>& object, QPointF point) { object->setPosition(point); }
-    //COPY
+    static void setPosition(const Ref<DisplayObject>& object, QPointF point) {
+        object->setPosition(point);
+    }
 
     // Testing.
 
@@ -87,22 +97,26 @@ public:
     static bool getVisible(const Ref<const DisplayObject>& targ);
     /// Whether a pointer at `point` (in stage units; the target's centre by default) would reach
     /// `target` rather than something drawn over it.
-    static bool isAccesibleByMouse(const Ref<DisplayObject>& target, bool ignoreAllTextsOnTheStage = true,
+    static bool isAccesibleByMouse(const Ref<DisplayObject>& target,
+                                   bool ignoreAllTextsOnTheStage = true,
                                    std::optional<QPointF> point = {});
 
     // Events.
 
-    /// Calls `onClick` at every click and then the shine hook. A clip becomes one hit area. A second
-    /// call replaces the first; an empty `target` is ignored.
+    /// Calls `onClick` at every click and then the shine hook. A clip becomes one hit area. A
+    /// second call replaces the first; an empty `target` is ignored.
     static void setButton(const Ref<DisplayObject>& target, Callback<MouseEvent&> onClick);
     /// The shell's touch feedback, which gets each button that was clicked.
     static void setShineHook(Callback<const Ref<DisplayObject>&> showShineEffect);
     /// Sends `event` on every sprite below `target`.
     static void dispatchReverse(const Ref<const DisplayObject>& target, Event& event);
-    static void dispatchReverse(const Ref<const DisplayObject>& target, Event&& event) { dispatchReverse(target, event); }
+    static void dispatchReverse(const Ref<const DisplayObject>& target, Event&& event) {
+        dispatchReverse(target, event);
+    }
     /// Until `clip` leaves the stage, every addition below it calls `function` with the clip and
     /// with each clip in it.
-    static void onAddSomething(const Ref<MovieClip>& clip, Callback<const Ref<MovieClip>&> function);
+    static void onAddSomething(const Ref<MovieClip>& clip,
+                               Callback<const Ref<MovieClip>&> function);
 
     // For debugger runs only.
 

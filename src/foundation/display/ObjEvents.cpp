@@ -15,20 +15,21 @@ struct ObjListeners : Object {
 };
 
 /// The child of `ancestor` that is, or holds, `object`.
-Ref<DisplayObject> branchOf(Ref<DisplayObject> object, const Ref<DisplayObjectContainer>& ancestor) {
+Ref<DisplayObject> branchOf(Ref<DisplayObject> object,
+                            const Ref<DisplayObjectContainer>& ancestor) {
     while (object->parent() != ancestor)
         object = object->parent();
     return object;
 }
 
-bool covers(const Ref<DisplayObject>& object, const Ref<DisplayObject>& target, bool ignoreStageTexts) {
+bool covers(const Ref<DisplayObject>& object, const Ref<DisplayObject>& target,
+            bool ignoreStageTexts) {
     Ref<DisplayObjectContainer> common = target->parent();
     while (common == object || !common->contains(object))
         common = common->parent();
     const Ref<DisplayObject> branch = branchOf(object, common);
     if (common->getChildIndex(branch) <= common->getChildIndex(branchOf(target, common)))
         return false;
-    //TEXT
     static_cast<void>(ignoreStageTexts);
     const auto interactive = branch.as<InteractiveObject>();
     return interactive ? interactive->mouseEnabled() : common->mouseChildren();
@@ -36,7 +37,8 @@ bool covers(const Ref<DisplayObject>& object, const Ref<DisplayObject>& target, 
 
 } // namespace
 
-bool Obj::isAccesibleByMouse(const Ref<DisplayObject>& target, bool ignoreAllTextsOnTheStage, std::optional<QPointF> point) {
+bool Obj::isAccesibleByMouse(const Ref<DisplayObject>& target, bool ignoreAllTextsOnTheStage,
+                             std::optional<QPointF> point) {
     const Ref<Stage> stage = target->stage();
     if (!stage || stage == target)
         return bool(stage);
@@ -55,7 +57,8 @@ void Obj::setButton(const Ref<DisplayObject>& target, Callback<MouseEvent&> onCl
     }
     auto* owner = &service<ObjListeners>();
     target->removeEventListeners(MouseEvent::CLICK, owner);
-    target->addEventListener(MouseEvent::CLICK, owner,
+    target->addEventListener(
+        MouseEvent::CLICK, owner,
         [owner, button = target.get(), onClick = std::move(onClick)](MouseEvent& event) {
             onClick(event);
             owner->showShineEffect(button);
@@ -79,10 +82,11 @@ void Obj::onAddSomething(const Ref<MovieClip>& clip, Callback<const Ref<MovieCli
     };
     forget();
     clip->addEventListener(Event::REMOVED_FROM_STAGE, owner, forget);
-    clip->addEventListener(Event::ADDED, owner, [watched = clip.get(), function = std::move(function)] {
-        for (const Ref<MovieClip>& each : clipAndNested(watched))
-            function(each);
-    });
+    clip->addEventListener(Event::ADDED, owner,
+                           [watched = clip.get(), function = std::move(function)] {
+                               for (const Ref<MovieClip>& each : clipAndNested(watched))
+                                   function(each);
+                           });
 }
 
 QString Obj::displayObjectInfo(const Ref<const DisplayObject>& object) {
@@ -90,10 +94,13 @@ QString Obj::displayObjectInfo(const Ref<const DisplayObject>& object) {
         return "";
     const DisplayObject& described = *object;
     const Class* registered = described.objectClass();
-    QString info = "\tName: " + described.name() + "\n\tType: " + (registered ? registered->name() : typeName(typeid(described))) + '\n';
+    QString info = "\tName: " + described.name() +
+                   "\n\tType: " + (registered ? registered->name() : typeName(typeid(described))) +
+                   '\n';
     if (described.stage()) {
         const QRectF area = described.getBounds();
-        info += QString::asprintf("\tArea on : (x=%g, y=%g, w=%g, h=%g)\n", area.x(), area.y(), area.width(), area.height());
+        info += QString::asprintf("\tArea on : (x=%g, y=%g, w=%g, h=%g)\n", area.x(), area.y(),
+                                  area.width(), area.height());
     }
     QString location;
     for (Ref<const DisplayObject> node = object; node; node = node->parent())
@@ -104,9 +111,9 @@ QString Obj::displayObjectInfo(const Ref<const DisplayObject>& object) {
 void Obj::setMouseClickDebugger(const Ref<DisplayObject>& stage) {
     if (!DevicePrefrence::isDebuggingMode())
         return;
-    stage->addEventListener(MouseEvent::MOUSE_DOWN, &service<ObjListeners>(), +[](Event& event) {
-        Log::debug(displayObjectInfo(event.target().as<DisplayObject>()));
-    });
+    stage->addEventListener(
+        MouseEvent::MOUSE_DOWN, &service<ObjListeners>(),
+        +[](Event& event) { Log::debug(displayObjectInfo(event.target().as<DisplayObject>())); });
 }
 
 } // namespace tavelin

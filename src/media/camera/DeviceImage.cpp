@@ -24,7 +24,8 @@ ImageOperation& operation() {
 /// False when the source is not `supported`, and the fallback file is being read instead.
 bool beginCapture(bool supported, Callback<> onDone, const PictureOptions& options) {
     operation().clearPicture();
-    operation().begin(ImageOperation::Kind::Picture, std::move(onDone), options.imageW, options.imageH);
+    operation().begin(ImageOperation::Kind::Picture, std::move(onDone), options.imageW,
+                      options.imageH);
     if (!supported)
         operation().readFile(options.loadThisFileIfNotSupporting);
     return supported;
@@ -55,16 +56,21 @@ bool DeviceImage::isSupported() {
 void DeviceImage::getCameraImage(Callback<> onImageReady, const PictureOptions& options) {
     if (!beginCapture(isSupported(), std::move(onImageReady), options))
         return;
-    operation().withPermission(Permission::Camera, [] { service<Camera>().takePhotograph(operation().captureRequest()); });
+    operation().withPermission(
+        Permission::Camera, [] { service<Camera>().takePhotograph(operation().captureRequest()); });
 }
 
-void DeviceImage::loadImageFromGallery(Callback<> onImageLoaded, const std::optional<QRectF>& rect, const PictureOptions& options) {
+void DeviceImage::loadImageFromGallery(Callback<> onImageLoaded, const std::optional<QRectF>& rect,
+                                       const PictureOptions& options) {
     if (!beginCapture(service<PhotoLibrary>().isSupported(), std::move(onImageLoaded), options))
         return;
-    operation().withPermission(Permission::Storage, [rect] { service<PhotoLibrary>().pickImage(operation().captureRequest(), rect); });
+    operation().withPermission(Permission::Storage, [rect] {
+        service<PhotoLibrary>().pickImage(operation().captureRequest(), rect);
+    });
 }
 
-void DeviceImage::loadFile(Callback<> onImageReady, const QString& file, double imageW, double imageH) {
+void DeviceImage::loadFile(Callback<> onImageReady, const QString& file, double imageW,
+                           double imageH) {
     operation().begin(ImageOperation::Kind::Picture, std::move(onImageReady), imageW, imageH);
     operation().readFile(file);
 }
@@ -78,8 +84,11 @@ void DeviceImage::resizeLoadedImage(Callback<> onResized, const ResizeImageOptio
         operation().finish();
         return;
     }
-    const auto side = [&](double given, double usual) { return options.forceToResize && std::isnan(given) ? usual : given; };
-    operation().prepare(side(options.newWidth, defaultWidth), side(options.newHeight, defaultHeight));
+    const auto side = [&](double given, double usual) {
+        return options.forceToResize && std::isnan(given) ? usual : given;
+    };
+    operation().prepare(side(options.newWidth, defaultWidth),
+                        side(options.newHeight, defaultHeight));
 }
 
 void DeviceImage::loadVideo(Callback<> onVideoReady, const QString& videoFileTarget) {

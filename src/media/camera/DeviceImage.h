@@ -28,12 +28,12 @@ struct ResizeImageOptions {
     bool forceToResize = true;
 };
 
-/// Gets a photograph and prepares it for upload: upright, within a box, and as a JPEG when it had to
-/// change. The completion function reads the result from here.
+/// Gets a photograph and prepares it for upload: upright, within a box, and as a JPEG when it had
+/// to change. The completion function reads the result from here.
 ///
-/// One operation at a time: a new one takes over the completion slot. After a refused permission, an
-/// unreadable file or bytes that are no picture, the completion function is never called. Relative
-/// paths lie in the application folder.
+/// One operation at a time: a new one takes over the completion slot. After a refused permission,
+/// an unreadable file or bytes that are no picture, the completion function is never called.
+/// Relative paths lie in the application folder.
 class DeviceImage {
 public:
     /// The picture that ships with the application for devices without a camera.
@@ -53,9 +53,11 @@ public:
     static bool isSupported();
     /// A cancel also calls `onImageReady`, with every result null.
     static void getCameraImage(Callback<> onImageReady, const PictureOptions& options = {});
-    static void loadImageFromGallery(Callback<> onImageLoaded, const std::optional<QRectF>& rect = {},
+    static void loadImageFromGallery(Callback<> onImageLoaded,
+                                     const std::optional<QRectF>& rect = {},
                                      const PictureOptions& options = {});
-    static void loadFile(Callback<> onImageReady, const QString& file, double imageW = NaN, double imageH = NaN);
+    static void loadFile(Callback<> onImageReady, const QString& file, double imageW = NaN,
+                         double imageH = NaN);
     static void resizeLoadedImage(Callback<> onResized, const ResizeImageOptions& options = {});
     static void loadVideo(Callback<> onVideoReady, const QString& videoFileTarget);
 

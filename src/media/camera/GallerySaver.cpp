@@ -18,9 +18,15 @@ void GallerySaver::saveBytes(const QByteArray& bytes, Callback<> onSaved) {
 void GallerySaver::saveFrom(const QString& address, Callback<> onSaved) {
     onSaved_ = std::move(onSaved);
     if (address.startsWith("http", Qt::CaseInsensitive)) {
-        download_ = service<Http>().send({.url = address}, {.finished = {this, [this](const HttpReply& reply) { save(reply.ok() ? reply.body : QByteArray()); }}});
+        download_ = service<Http>().send(
+            {.url = address}, {.finished = {this, [this](const HttpReply& reply) {
+                                                save(reply.ok() ? reply.body : QByteArray());
+                                            }}});
     } else {
-        File::inApplication(address).readAsync({this, [this](const std::optional<QByteArray>& bytes) { save(bytes.value_or(QByteArray())); }});
+        File::inApplication(address).readAsync(
+            {this, [this](const std::optional<QByteArray>& bytes) {
+                 save(bytes.value_or(QByteArray()));
+             }});
     }
 }
 

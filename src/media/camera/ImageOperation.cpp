@@ -33,7 +33,8 @@ void ImageOperation::withPermission(Permission permission, std::function<void()>
 
     wanted_ = permission;
     whenGranted_ = std::move(open);
-    permissions.addEventListener(PermissionEvent::PERMISSION_STATUS, this, &ImageOperation::answered);
+    permissions.addEventListener(PermissionEvent::PERMISSION_STATUS, this,
+                                 &ImageOperation::answered);
     try {
         permissions.request(permission);
     } catch (const Error&) {
@@ -53,18 +54,20 @@ void ImageOperation::answered(PermissionEvent& event) {
 }
 
 CaptureRequest ImageOperation::captureRequest() {
-    const auto captured = [this](const CapturedItem& item) { item.file.isEmpty() ? received(item.bytes) : readFile(item.file); };
+    const auto captured = [this](const CapturedItem& item) {
+        item.file.isEmpty() ? received(item.bytes) : readFile(item.file);
+    };
     return {.onCaptured = {this, captured}, .onCancel = {this, &ImageOperation::cancelled}};
 }
 
 void ImageOperation::readFile(const QString& path) {
     const File file = File::inApplication(path);
     file.readAsync({this, [this, file](const std::optional<QByteArray>& bytes) {
-        if (bytes)
-            received(*bytes);
-        else
-            Log::debug("Cannot read " + file.nativePath());
-    }});
+                        if (bytes)
+                            received(*bytes);
+                        else
+                            Log::debug("Cannot read " + file.nativePath());
+                    }});
 }
 
 void ImageOperation::received(const QByteArray& bytes) {
@@ -77,16 +80,17 @@ void ImageOperation::received(const QByteArray& bytes) {
 
 void ImageOperation::prepare(double boxWidth, double boxHeight) {
     EventLoop::post({this, [this, source = imageBytes, boxWidth, boxHeight] {
-        try {
-            const PreparedPhoto photo = PreparedPhoto::from(source, boxWidth, boxHeight);
-            imageBytes = photo.bytes;
-            imageBitmapData = photo.picture;
-        } catch (const RuntimeError& error) {
-            Log::warning("File cannot load: " + error.text());
-            return;
-        }
-        finish();
-    }});
+                         try {
+                             const PreparedPhoto photo =
+                                 PreparedPhoto::from(source, boxWidth, boxHeight);
+                             imageBytes = photo.bytes;
+                             imageBitmapData = photo.picture;
+                         } catch (const RuntimeError& error) {
+                             Log::warning("File cannot load: " + error.text());
+                             return;
+                         }
+                         finish();
+                     }});
 }
 
 void ImageOperation::cancelled() {

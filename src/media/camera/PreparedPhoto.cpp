@@ -38,8 +38,9 @@ PreparedPhoto PreparedPhoto::from(const QByteArray& source, double boxWidth, dou
         // Fitting into the turned box first gives the same picture and turns far fewer pixels.
         if (turn % 180 != 0)
             std::swap(boxWidth, boxHeight);
-        picture = BitmapEffects::changeSize(picture, boxWidth, boxHeight,
-                                            {.keepAllImageInFrame = true, .changePhotoDymention = false});
+        picture =
+            BitmapEffects::changeSize(picture, boxWidth, boxHeight,
+                                      {.keepAllImageInFrame = true, .changePhotoDymention = false});
     }
     picture = BitmapEffects::rotateBitmapData(picture, turn);
     return {BitmapEffects::createJPG(picture, jpegQuality), picture};
@@ -51,9 +52,11 @@ quint32 PreparedPhoto::orientationOf(const QByteArray& source) {
         return noExif;
     // Otherwise libexif invents the tags that the standard demands, even without a block.
     exif_data_unset_option(exif.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
-    exif_data_load_data(exif.get(), reinterpret_cast<const uchar*>(source.constData()), uint(source.size()));
+    exif_data_load_data(exif.get(), reinterpret_cast<const uchar*>(source.constData()),
+                        uint(source.size()));
 
-    if (std::none_of(std::begin(exif->ifd), std::end(exif->ifd), [](const ExifContent* ifd) { return ifd->count > 0; }))
+    if (std::none_of(std::begin(exif->ifd), std::end(exif->ifd),
+                     [](const ExifContent* ifd) { return ifd->count > 0; }))
         return noExif;
     const ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
     if (!entry || !entry->data)
@@ -61,7 +64,9 @@ quint32 PreparedPhoto::orientationOf(const QByteArray& source) {
     const ExifByteOrder order = exif_data_get_byte_order(exif.get());
     if (entry->format == EXIF_FORMAT_LONG && entry->size >= 4)
         return exif_get_long(entry->data, order);
-    return entry->format == EXIF_FORMAT_SHORT && entry->size >= 2 ? exif_get_short(entry->data, order) : 0;
+    return entry->format == EXIF_FORMAT_SHORT && entry->size >= 2
+               ? exif_get_short(entry->data, order)
+               : 0;
 }
 
 } // namespace tavelin

@@ -1,10 +1,10 @@
 #include "media/location/LocationPackaging.h"
 
+#include "content/text/StringFunctions.h"
 #include "foundation/device/DevicePrefrence.h"
 #include "runtime/core/Log.h"
 #include "runtime/device/Extensions.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace tavelin {
@@ -18,13 +18,12 @@ QString androidPermission(const char* name) {
     return QStringLiteral(R"(<uses-permission android:name="android.permission.%1"/>)").arg(name);
 }
 
-QString squeezed(QString text) {
-    return text.remove(QRegularExpression("[\n\r\t ]"));
-}
-
 void require(const QStringList& entries, const QString& hint) {
-    const QString descriptor = squeezed(DevicePrefrence::appDescriptorText());
-    const auto declared = [&](const QString& entry) { return descriptor.contains(squeezed(entry)); };
+    const QString descriptor =
+        StringFunctions::clearSpacesAndTabs(DevicePrefrence::appDescriptorText());
+    const auto declared = [&](const QString& entry) {
+        return descriptor.contains(StringFunctions::clearSpacesAndTabs(entry));
+    };
     if (!std::all_of(entries.begin(), entries.end(), declared))
         Log::debug(hint + '\n' + entries.join('\n'));
 }
@@ -32,11 +31,14 @@ void require(const QStringList& entries, const QString& hint) {
 } // namespace
 
 void LocationPackaging::check() {
-    require({androidPermission("ACCESS_FINE_LOCATION"), androidPermission("ACCESS_COARSE_LOCATION")}, androidHint);
+    require(
+        {androidPermission("ACCESS_FINE_LOCATION"), androidPermission("ACCESS_COARSE_LOCATION")},
+        androidHint);
     require({"<key>NSLocationAlwaysUsageDescription</key>\n"
              "<string>The application needs your location</string>\n"
              "<key>NSLocationWhenInUseUsageDescription</key>\n"
-             "<string>The application needs your location</string>"}, iOSHint);
+             "<string>The application needs your location</string>"},
+            iOSHint);
 }
 
 void LocationPackaging::checkForExtension() {
@@ -44,7 +46,8 @@ void LocationPackaging::checkForExtension() {
     require({androidPermission("INTERNET")}, androidHint);
     require({QStringLiteral("<extensionID>%1</extensionID>").arg(LocationExtension::className)},
             "The location extension has to be declared:");
-    require({"<key>UIRequiredDeviceCapabilities</key>", "<string>location-services</string>"}, iOSHint);
+    require({"<key>UIRequiredDeviceCapabilities</key>", "<string>location-services</string>"},
+            iOSHint);
 }
 
 } // namespace tavelin

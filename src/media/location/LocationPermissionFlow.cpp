@@ -16,18 +16,21 @@ void LocationPermissionFlow::run() {
     auto& permissions = service<Permissions>();
     const PermissionStatus before = permissions.status(Permission::Location);
     // iOS never asks a second time.
-    if (before == PermissionStatus::Granted || (before == PermissionStatus::Denied && DevicePrefrence::isIOS())) {
+    if (before == PermissionStatus::Granted ||
+        (before == PermissionStatus::Denied && DevicePrefrence::isIOS())) {
         report(before);
         return;
     }
 
     waiting_ = true;
-    permissions.addEventListener(PermissionEvent::PERMISSION_STATUS, this, &LocationPermissionFlow::noticed);
+    permissions.addEventListener(PermissionEvent::PERMISSION_STATUS, this,
+                                 &LocationPermissionFlow::noticed);
     poll_.startRepeating(pollInterval, {this, [this, before] {
-        const PermissionStatus now = service<Permissions>().status(Permission::Location);
-        if (now != before)
-            report(now);
-    }});
+                                            const PermissionStatus now =
+                                                service<Permissions>().status(Permission::Location);
+                                            if (now != before)
+                                                report(now);
+                                        }});
     try {
         permissions.request(Permission::Location);
     } catch (const Error&) {

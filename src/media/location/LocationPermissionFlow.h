@@ -5,8 +5,9 @@
 
 namespace tavelin {
 
-/// One exchange about the location permission. Not every system sends its answer as a notice, so the
-/// status is polled as well, and an answer that the poll saw first is reported again by its notice.
+/// One exchange about the location permission. Not every system sends its answer as a notice, so
+/// the status is polled as well, and an answer that the poll saw first is reported again by its
+/// notice.
 class LocationPermissionFlow final : public Object {
 public:
     LocationPermissionFlow(Callback<> onGranted, Callback<> onDenied)

@@ -27,7 +27,8 @@ struct Location {
 void createSensor() {
     auto& location = service<Location>();
     if (!location.geo)
-        location.geo = service<Positioning>().startSensor([](GeoPosition fix) { service<Location>().position = fix; });
+        location.geo = service<Positioning>().startSensor(
+            [](GeoPosition fix) { service<Location>().position = fix; });
 }
 
 double rounded(double degrees) {
@@ -55,7 +56,8 @@ void MyLocation::start(const LocationStartOptions& options) {
 }
 
 void MyLocation::getGPSPermission(Callback<> onPermissionGranted, Callback<> onPermissionDenied) {
-    const auto flow = make<LocationPermissionFlow>(std::move(onPermissionGranted), std::move(onPermissionDenied));
+    const auto flow =
+        make<LocationPermissionFlow>(std::move(onPermissionGranted), std::move(onPermissionDenied));
     auto& flows = service<Location>().flows;
     std::erase_if(flows, [](const auto& earlier) { return !earlier->isWaiting(); });
     flows.push_back(flow);
@@ -87,7 +89,8 @@ bool MyLocation::isOn() {
 }
 
 double MyLocation::calculateDistance(const QString& latitude, const QString& longitude) {
-    return std::hypot(toNumber(latitude) - GPSLatitudeRound(), toNumber(longitude) - GPSLongitudeRound());
+    return std::hypot(toNumber(latitude) - GPSLatitudeRound(),
+                      toNumber(longitude) - GPSLongitudeRound());
 }
 
 bool MyLocation::isProfesionalLocationSupports() {

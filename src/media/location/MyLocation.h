@@ -20,7 +20,8 @@ public:
     /// Asks for the permission and starts the sensor. Harmless to repeat.
     static void start(const LocationStartOptions& options = {});
     /// A decision can be reported twice, and a request that failed can still end in a grant.
-    static void getGPSPermission(Callback<> onPermissionGranted = {}, Callback<> onPermissionDenied = {});
+    static void getGPSPermission(Callback<> onPermissionGranted = {},
+                                 Callback<> onPermissionDenied = {});
 
     static double GPSLatitude();
     static double GPSLongitude();

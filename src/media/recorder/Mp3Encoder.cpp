@@ -37,13 +37,16 @@ bool Mp3Encoder::begin() {
 
 void Mp3Encoder::encodeSlice() {
     std::vector<qint16> samples(std::min(sliceSamples, (wave_.size() - position_) / 2));
-    qFromLittleEndian<qint16>(wave_.constData() + position_, std::ssize(samples), samples.data());
-    position_ += std::ssize(samples) * 2;
+    for (qint16& sample : samples) {
+        sample = qFromLittleEndian<qint16>(wave_.constData() + position_);
+        position_ += 2;
+    }
 
     std::vector<uchar> output(sliceOutputSize);
-    const int written = samples.empty()
-        ? lame_encode_flush(lame_.get(), output.data(), sliceOutputSize)
-        : lame_encode_buffer(lame_.get(), samples.data(), nullptr, int(samples.size()), output.data(), sliceOutputSize);
+    const int written =
+        samples.empty() ? lame_encode_flush(lame_.get(), output.data(), sliceOutputSize)
+                        : lame_encode_buffer(lame_.get(), samples.data(), nullptr,
+                                             int(samples.size()), output.data(), sliceOutputSize);
     if (written < 0) {
         listener_.onError();
         return;

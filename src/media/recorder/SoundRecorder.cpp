@@ -28,10 +28,14 @@ struct Recording : Object {
             complete(wave);
             return;
         }
-        encoder = make<Mp3Encoder>(wave, Mp3Encoder::Listener{
-            .onProgress = [](int percent) { SoundRecorder::dispatcher().dispatchEvent(RecorderProgressEvent(percent, 100)); },
-            .onComplete = {this, &Recording::encoded},
-            .onError = {this, &Recording::encodingFailed}});
+        encoder = make<Mp3Encoder>(
+            wave, Mp3Encoder::Listener{.onProgress =
+                                           [](int percent) {
+                                               SoundRecorder::dispatcher().dispatchEvent(
+                                                   RecorderProgressEvent(percent, 100));
+                                           },
+                                       .onComplete = {this, &Recording::encoded},
+                                       .onError = {this, &Recording::encodingFailed}});
     }
 
     void encoded(const QByteArray& mp3) {
@@ -93,7 +97,8 @@ void SoundRecorder::startRecording(qint64 duration, bool SaveWaveFormat, quint32
     if (duration != 0)
         state.limit.startOnce(duration, &SoundRecorder::stopRecording);
 
-    state.capture = make<VoiceCapture>(make<WaveEncoder>(), nullptr, Microphone::Settings{.rateCode = rate});
+    state.capture =
+        make<VoiceCapture>(make<WaveEncoder>(), nullptr, Microphone::Settings{.rateCode = rate});
     state.capture->addEventListener(Event::COMPLETE, &state, &Recording::captured);
     state.capture->record();
 }

@@ -12,7 +12,8 @@ class RecorderProgressEvent final : public Event {
 public:
     static constexpr EventType PROGRESS = "progress";
 
-    explicit RecorderProgressEvent(int done = 0, int outOf = 0) : Event(PROGRESS), loaded(done), total(outOf) {}
+    explicit RecorderProgressEvent(int done = 0, int outOf = 0)
+        : Event(PROGRESS), loaded(done), total(outOf) {}
 
     int loaded;
     int total;
@@ -30,7 +31,8 @@ public:
 
     /// Cancels a recording under way. It stops by itself after `duration` ms, unless that is 0.
     /// `rate` is a rate code of the microphone, 0 meaning 44; an MP3 is always made at 44.
-    static void startRecording(qint64 duration = 600'000, bool SaveWaveFormat = false, quint32 rate = 0);
+    static void startRecording(qint64 duration = 600'000, bool SaveWaveFormat = false,
+                               quint32 rate = 0);
     /// In WAV mode COMPLETE has been sent, and `MP3File` is ready, when this returns.
     static void stopRecording();
     /// Ends the recording, or its encoding, without an output or a notice.

@@ -8,7 +8,8 @@
 
 namespace tavelin {
 
-VoiceCapture::VoiceCapture(Ref<IEncoder> encoder, Weak<Microphone> microphone, const Microphone::Settings& settings)
+VoiceCapture::VoiceCapture(Ref<IEncoder> encoder, Weak<Microphone> microphone,
+                           const Microphone::Settings& settings)
     : encoder_(std::move(encoder)), microphone_(std::move(microphone)), settings_(settings) {
     if (settings_.rateCode == 0)
         settings_.rateCode = Microphone::Settings().rateCode;
@@ -60,7 +61,8 @@ void VoiceCapture::discard() {
 }
 
 void VoiceCapture::answered(PermissionEvent& event) {
-    if (recording_ && !connected_ && event.permission == Permission::Microphone && event.status == PermissionStatus::Granted)
+    if (recording_ && !connected_ && event.permission == Permission::Microphone &&
+        event.status == PermissionStatus::Granted)
         connect();
 }
 

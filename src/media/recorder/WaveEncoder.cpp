@@ -42,7 +42,8 @@ QByteArray WaveEncoder::encode(std::span<const float> samples, const EncodingFor
     char* out = wave.data() + headerSize;
     for (const float sample : samples) {
         const double scaled = sample * scale;
-        const double held = std::min(fullScale, std::max(-fullScale, std::isnan(scaled) ? 0 : scaled));
+        const double held =
+            std::min(fullScale, std::max(-fullScale, std::isnan(scaled) ? 0 : scaled));
         qToLittleEndian(qint16(held), out);
         out += 2;
     }

@@ -6,7 +6,11 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Services.h"
 #include "runtime/core/Timer.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/Stage.h"
 #include "runtime/host/Application.h"
+
+#include <QWidget>
 
 namespace tavelin {
 
@@ -32,9 +36,12 @@ struct SoundTable : Object {
             service<SoundOutput>().setVolume(1);
     }
 
-    //KEY
+    void keyDown(KeyboardEvent& event) {
+        if (event.keyCode == KeyboardEvent::BACK && !exitPrevented)
+            stage->view().close();
+    }
 
-    Weak<EventDispatcher> stage;
+    Weak<Stage> stage;
     std::vector<Ref<SoundRow>> rows;
     Timer ticker;
     bool inBackground = false;
@@ -60,7 +67,7 @@ SoundEventDispatcher& SoundPlayer::eventsDispatch() {
     return service<SoundEventDispatcher>();
 }
 
-void SoundPlayer::setUp(const Ref<EventDispatcher>& MyStage, const SoundPlayerOptions& options) {
+void SoundPlayer::setUp(const Ref<Stage>& MyStage, const SoundPlayerOptions& options) {
     auto& table = service<SoundTable>();
     if (table.stage)
         return;
@@ -70,7 +77,8 @@ void SoundPlayer::setUp(const Ref<EventDispatcher>& MyStage, const SoundPlayerOp
         application.addEventListener(Application::DEACTIVATE, &table, &SoundTable::deactivated);
         application.addEventListener(Application::ACTIVATE, &table, &SoundTable::activated);
     }
-    //LISTEN
+    if (options.handleBackBTNOnAndroid)
+        application.addEventListener(KeyboardEvent::KEY_DOWN, &table, &SoundTable::keyDown);
     table.ticker.startRepeating(timSpeed, {&table, &SoundTable::tick});
 }
 
@@ -95,7 +103,8 @@ void SoundPlayer::addSound(const QString& TargetURL, quint32 ID, const AddSoundO
         return;
     }
     removeSound(ID);
-    table.rows.push_back(make<SoundRow>(table.stage, URLCorrector::correct(TargetURL), ID, options));
+    table.rows.push_back(
+        make<SoundRow>(table.stage.lock(), URLCorrector::correct(TargetURL), ID, options));
 }
 
 void SoundPlayer::removeSound(quint32 soundID) {

@@ -8,6 +8,8 @@
 
 namespace tavelin {
 
+class Stage;
+
 class SoundEventDispatcher final : public EventDispatcher {};
 
 struct SoundPlayerOptions {
@@ -50,7 +52,7 @@ public:
     static SoundEventDispatcher& eventsDispatch();
 
     /// Only the first call counts.
-    static void setUp(const Ref<EventDispatcher>& MyStage, const SoundPlayerOptions& options = {});
+    static void setUp(const Ref<Stage>& MyStage, const SoundPlayerOptions& options = {});
     static void preventExitHandler();
     /// Mutes all output until `activateAll`, whatever the application does meanwhile.
     static void deactiveAll();

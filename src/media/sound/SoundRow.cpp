@@ -17,11 +17,18 @@ double fraction(double value) {
 
 } // namespace
 
-SoundRow::SoundRow(Weak<EventDispatcher> stage, QString address, quint32 id, const AddSoundOptions& options)
-    : stage_(std::move(stage)), address_(std::move(address)), id_(id), options_(options),
-      volume_(options.maxVolume), targetVolume_(options.maxVolume) {
-    sound_ = service<SoundOutput>().load(address_, {this, &SoundRow::loaded},
-                                         [](const QString& error) { Log::warning("Sound error : " + error); });
+SoundRow::SoundRow(Weak<EventDispatcher> stage, QString address, quint32 id,
+                   const AddSoundOptions& options)
+    : stage_(std::move(stage)),
+      address_(std::move(address)),
+      id_(id),
+      options_(options),
+      volume_(options.maxVolume),
+      targetVolume_(options.maxVolume) {
+    sound_ =
+        service<SoundOutput>().load(address_, {this, &SoundRow::loaded}, [](const QString& error) {
+            Log::warning("Sound error : " + error);
+        });
 }
 
 void SoundRow::play(const PlayOptions& options) {
@@ -48,7 +55,9 @@ void SoundRow::step(double milliseconds) {
     const double now = std::trunc(length * playedFraction());
     Log::debug("Stepping from " + numberToText(now) + " of " + numberToText(length) + " ms");
     pause(true);
-    play({.withOutFadeIn = true, .resetPosition = true, .newPosition = length > 0 ? (now + milliseconds) / length : 0});
+    play({.withOutFadeIn = true,
+          .resetPosition = true,
+          .newPosition = length > 0 ? (now + milliseconds) / length : 0});
 }
 
 void SoundRow::setTargetVolume(double volume) {
@@ -91,9 +100,9 @@ void SoundRow::start(double startVolume) {
     paused_ = stopped_ = false;
     volume_ = std::min(targetVolume_, startVolume);
     myChan_ = sound_->play(position_, fraction(volume_), {this, [this, playback = playback_] {
-        if (playback == playback_)
-            ended();
-    }});
+                                                              if (playback == playback_)
+                                                                  ended();
+                                                          }});
     send(SoundPlayerEvent::PLAYED);
 }
 

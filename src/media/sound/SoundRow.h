@@ -7,7 +7,8 @@ namespace tavelin {
 /// One sound of the SoundPlayer's table: the caller's wishes, and the playback that follows them.
 class SoundRow final : public Object {
 public:
-    SoundRow(Weak<EventDispatcher> stage, QString address, quint32 id, const AddSoundOptions& options);
+    SoundRow(Weak<EventDispatcher> stage, QString address, quint32 id,
+             const AddSoundOptions& options);
 
     void play(const PlayOptions& options);
     void pause(bool withOutFadeOut);

@@ -28,8 +28,10 @@ public:
     }
 
     bool addImage(const QImage& image) override {
-        QSaveFile file(picturesFolder().filePath(QUuid::createUuid().toString(QUuid::Id128) + ".png"));
-        return file.open(QIODevice::WriteOnly) && file.write(ImageCodec::encodePng(image)) > 0 && file.commit();
+        QSaveFile file(
+            picturesFolder().filePath(QUuid::createUuid().toString(QUuid::Id128) + ".png"));
+        return file.open(QIODevice::WriteOnly) && file.write(ImageCodec::encodePng(image)) > 0 &&
+               file.commit();
     }
 
 private:
@@ -37,7 +39,8 @@ private:
         picker_.emplace(nullptr, QString(), picturesFolder().path(), "*.jpg *.jpeg *.png *.gif");
         picker_->setFileMode(QFileDialog::ExistingFile);
         picker_->setAttribute(Qt::WA_QuitOnClose, false);
-        QObject::connect(&*picker_, &QDialog::rejected, [this] { EventLoop::turn(request_.onCancel); });
+        QObject::connect(&*picker_, &QDialog::rejected,
+                         [this] { EventLoop::turn(request_.onCancel); });
         QObject::connect(&*picker_, &QFileDialog::fileSelected, [this](const QString& file) {
             EventLoop::turn([&] { request_.onCaptured({.file = file}); });
         });

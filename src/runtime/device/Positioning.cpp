@@ -18,11 +18,13 @@ public:
             return;
         }
         // Queued, so that a listener may drop the sensor while Qt is not inside it.
-        QObject::connect(source_.get(), &QGeoPositionInfoSource::positionUpdated, &receiver_,
+        QObject::connect(
+            source_.get(), &QGeoPositionInfoSource::positionUpdated, &receiver_,
             [this](const QGeoPositionInfo& fix) {
                 if (const QGeoCoordinate place = fix.coordinate(); place.isValid())
                     EventLoop::turn([&] { report({place.latitude(), place.longitude()}); });
-            }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
         source_->startUpdates();
     }
 
@@ -38,8 +40,9 @@ public:
 
     Ref<PositionSensor> startSensor(Callback<GeoPosition> onUpdate) override {
         std::unique_ptr<QGeoPositionInfoSource> source(
-            plugin_.isEmpty() ? QGeoPositionInfoSource::createDefaultSource(nullptr)
-                              : QGeoPositionInfoSource::createSource(plugin_, parameters_, nullptr));
+            plugin_.isEmpty()
+                ? QGeoPositionInfoSource::createDefaultSource(nullptr)
+                : QGeoPositionInfoSource::createSource(plugin_, parameters_, nullptr));
         return make<QtPositionSensor>(std::move(source), std::move(onUpdate));
     }
 
@@ -54,7 +57,8 @@ std::unique_ptr<Positioning> Positioning::createDefault() {
     return fromPlugin({}, {});
 }
 
-std::unique_ptr<Positioning> Positioning::fromPlugin(const QString& name, const QVariantMap& parameters) {
+std::unique_ptr<Positioning> Positioning::fromPlugin(const QString& name,
+                                                     const QVariantMap& parameters) {
     return std::make_unique<QtPositioning>(name, parameters);
 }
 

@@ -35,7 +35,8 @@ public:
 
     static std::unique_ptr<Positioning> createDefault();
     /// Takes its positions from the Qt Positioning plugin of that name, such as "nmea".
-    static std::unique_ptr<Positioning> fromPlugin(const QString& name, const QVariantMap& parameters);
+    static std::unique_ptr<Positioning> fromPlugin(const QString& name,
+                                                   const QVariantMap& parameters);
 };
 
 } // namespace tavelin

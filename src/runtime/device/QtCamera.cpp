@@ -35,8 +35,10 @@ public:
         session_.setVideoSink(&preview_);
         capture_.setFileFormat(QImageCapture::JPEG);
 
-        on(&preview_, &QVideoSink::videoFrameChanged, [this](const QVideoFrame& frame) { viewfinder_.showFrame(frame.toImage()); });
-        on(&capture_, &QImageCapture::readyForCaptureChanged, [this](bool ready) { viewfinder_.setShutterEnabled(ready); });
+        on(&preview_, &QVideoSink::videoFrameChanged,
+           [this](const QVideoFrame& frame) { viewfinder_.showFrame(frame.toImage()); });
+        on(&capture_, &QImageCapture::readyForCaptureChanged,
+           [this](bool ready) { viewfinder_.setShutterEnabled(ready); });
         on(&capture_, &QImageCapture::imageSaved, [this](int, const QString& path) { take(path); });
         on(&capture_, &QImageCapture::errorOccurred, [this] { fail(capture_.errorString()); });
         on(&camera_, &QCamera::errorOccurred, [this] { fail(camera_.errorString()); });
@@ -97,13 +99,13 @@ private:
         if (std::exchange(ending_, true))
             return;
         EventLoop::post({this, [this, photograph] {
-            shoot_.reset();
-            ending_ = false;
-            if (photograph.isEmpty())
-                request_.onCancel();
-            else
-                request_.onCaptured({.bytes = photograph});
-        }});
+                             shoot_.reset();
+                             ending_ = false;
+                             if (photograph.isEmpty())
+                                 request_.onCancel();
+                             else
+                                 request_.onCaptured({.bytes = photograph});
+                         }});
     }
 
     CaptureRequest request_;

@@ -46,13 +46,15 @@ private:
             Log::warning("The microphone cannot be opened");
             return;
         }
-        QObject::connect(stream_, &QIODevice::readyRead, source_.get(), [this] { EventLoop::turn([this] { drain(); }); });
-        QObject::connect(source_.get(), &QAudioSource::stateChanged, source_.get(), [this](QAudio::State state) {
-            if (state != QAudio::StoppedState)
-                return;
-            Log::warning("The microphone was lost");
-            EventLoop::turn([this] { dispatchEvent(Event(STATUS)); });
-        });
+        QObject::connect(stream_, &QIODevice::readyRead, source_.get(),
+                         [this] { EventLoop::turn([this] { drain(); }); });
+        QObject::connect(source_.get(), &QAudioSource::stateChanged, source_.get(),
+                         [this](QAudio::State state) {
+                             if (state != QAudio::StoppedState)
+                                 return;
+                             Log::warning("The microphone was lost");
+                             EventLoop::turn([this] { dispatchEvent(Event(STATUS)); });
+                         });
     }
 
     void close() override {

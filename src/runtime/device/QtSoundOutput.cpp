@@ -36,13 +36,16 @@ QByteArray decode(const QUrl& url, qint64 frames) {
     QAudioDecoder decoder;
     QObject::connect(&stalled, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
-        const QAudioBuffer buffer = decoder.read();
-        samples.append(buffer.constData<char>(), buffer.byteCount());
-        stalled.start();
-        if (samples.size() >= wanted)
-            loop.quit();
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        &decoder, &QAudioDecoder::bufferReady, &loop,
+        [&] {
+            const QAudioBuffer buffer = decoder.read();
+            samples.append(buffer.constData<char>(), buffer.byteCount());
+            stalled.start();
+            if (samples.size() >= wanted)
+                loop.quit();
+        },
+        Qt::QueuedConnection);
     stalled.start(5000);
     decoder.setAudioFormat(format);
     decoder.setSource(url);
@@ -55,7 +58,8 @@ QByteArray decode(const QUrl& url, qint64 frames) {
 /// while Qt is not inside the player.
 template <class Handler>
 void onStatus(QMediaPlayer& player, Handler handler) {
-    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player,
+    QObject::connect(
+        &player, &QMediaPlayer::mediaStatusChanged, &player,
         [handler](QMediaPlayer::MediaStatus status) { EventLoop::turn([&] { handler(status); }); },
         Qt::QueuedConnection);
 }
@@ -69,13 +73,16 @@ struct Mixer {
 
 class QtChannel final : public SoundChannel {
 public:
-    QtChannel(const QUrl& url, double position, Callback<> onEnd) : position_(position), onEnd_(std::move(onEnd)) {
+    QtChannel(const QUrl& url, double position, Callback<> onEnd)
+        : position_(position), onEnd_(std::move(onEnd)) {
         player_.setAudioOutput(&output_);
         onStatus(player_, [this](QMediaPlayer::MediaStatus status) { follow(status); });
         player_.setSource(url);
     }
 
-    double position() const override { return state_ == State::Playing ? double(player_.position()) : position_; }
+    double position() const override {
+        return state_ == State::Playing ? double(player_.position()) : position_;
+    }
 
     void setVolume(double volume) override {
         volume_ = volume;
@@ -99,7 +106,8 @@ private:
             return;
         // A player takes a position only once it knows its media.
         const bool ready = state_ == State::Loading && status == QMediaPlayer::LoadedMedia;
-        const bool nothingLeft = ready && player_.duration() > 0 && position_ >= double(player_.duration());
+        const bool nothingLeft =
+            ready && player_.duration() > 0 && position_ >= double(player_.duration());
         if (status == QMediaPlayer::EndOfMedia || nothingLeft) {
             stop();
             onEnd_();
@@ -143,7 +151,8 @@ public:
 
     QByteArray extract(qint64 frames) const override {
         QByteArray samples;
-        const std::unique_ptr<QThread> thread(QThread::create([&, url = probe_.source()] { samples = decode(url, frames); }));
+        const std::unique_ptr<QThread> thread(
+            QThread::create([&, url = probe_.source()] { samples = decode(url, frames); }));
         thread->start();
         thread->wait();
         return samples;
@@ -167,7 +176,8 @@ private:
 };
 
 class QtSoundOutput final : public SoundOutput {
-    Ref<Sound> load(const QString& address, Callback<> onLoaded, Callback<const QString&> onError) override {
+    Ref<Sound> load(const QString& address, Callback<> onLoaded,
+                    Callback<const QString&> onError) override {
         return make<QtSound>(urlOf(address), std::move(onLoaded), std::move(onError));
     }
 

@@ -72,7 +72,8 @@ std::vector<float> SampleConverter::resample(const std::vector<float>& samples) 
     std::vector<float> output;
     for (; position_ / outputRate_ + taps_ <= std::ssize(history_); position_ += input_.rate) {
         const float* first = history_.data() + position_ / outputRate_;
-        const float* weights = weights_.data() + position_ % outputRate_ * phases / outputRate_ * taps_;
+        const float* weights =
+            weights_.data() + position_ % outputRate_ * phases / outputRate_ * taps_;
         output.push_back(std::inner_product(first, first + taps_, weights, 0.0F));
     }
     history_.erase(history_.begin(), history_.begin() + position_ / outputRate_);

@@ -41,7 +41,8 @@ public:
 
     /// `address` is a web address or a file, relative ones in the application folder. One of the
     /// call-backs follows in a later turn, unless the sound has been dropped by then.
-    virtual Ref<Sound> load(const QString& address, Callback<> onLoaded, Callback<const QString&> onError) = 0;
+    virtual Ref<Sound> load(const QString& address, Callback<> onLoaded,
+                            Callback<const QString&> onError) = 0;
     /// Scales every playback, present and future.
     virtual void setVolume(double volume) = 0;
 

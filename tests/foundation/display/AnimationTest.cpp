@@ -61,7 +61,8 @@ TEST_F(AnimationTest, RewindTakesOverAndEndsAtTheFirstFrame) {
 
 TEST_F(AnimationTest, QueueRunsOneLiveFunctionAFrameAndSurvivesAnError) {
     FuncManager::callAsyncOnFrame({make<Object>().get(), [] { FAIL(); }});
-    FuncManager::callAllAsyncOnFrame({note("a"), [] { throw RuntimeError("broken"); }, note("b")});
+    FuncManager::callAsyncOnFrame(
+        note("a"), [] { throw RuntimeError("broken"); }, note("b"));
     for (const char* expected : {"a", "a", "ab"}) {
         advanceFrames(1);
         EXPECT_EQ(calls, expected);

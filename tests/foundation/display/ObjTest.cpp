@@ -66,15 +66,16 @@ TEST_F(ObjTest, ScaleAndVisibilityTakeInEveryAncestor) {
 TEST_F(ObjTest, ButtonShinesOnlyAfterItsHandlerReturned) {
     box(top);
     QStringList calls;
-    Obj::setShineHook({this, [&](const Ref<DisplayObject>& button) { calls += "shine " + button->name(); }});
+    Obj::setShineHook(
+        {this, [&](const Ref<DisplayObject>& button) { calls += "shine " + button->name(); }});
     Obj::setButton(top, [] { throw RuntimeError("broken"); });
     driver().tap({50, 50});
     EXPECT_EQ(takeErrors().size(), 1);
 
     Obj::setButton(top, {this, [&](MouseEvent& click) {
-        calls += click.target().as<DisplayObject>()->name();
-        Obj::remove(std::exchange(top, nullptr));
-    }});
+                             calls += click.target().as<DisplayObject>()->name();
+                             Obj::remove(std::exchange(top, nullptr));
+                         }});
     driver().tap({50, 50});
     EXPECT_EQ(calls, (QStringList{"top", "shine top"}));
 }
@@ -98,7 +99,8 @@ TEST_F(ObjTest, OnlyWhatTakesThePointerAboveATargetCoversIt) {
 TEST_F(ObjTest, NoticesGoDownTheTreeParentsFirst) {
     QStringList seen;
     const auto a = box<Sprite>(top, "a");
-    for (const Ref<DisplayObject>& each : Objects{top, a, box(top, "c"), box(a, "b"), box<Shape>(a)})
+    for (const Ref<DisplayObject>& each :
+         Objects{top, a, box(top, "c"), box(a, "b"), box<Shape>(a)})
         each->addEventListener(Event::CHANGE, this, [&seen, name = each->name()] { seen += name; });
     Obj::dispatchReverse(top, Event(Event::CHANGE));
     EXPECT_EQ(seen, (QStringList{"a", "b", "c"}));
