@@ -1,0 +1,46 @@
+#pragma once
+
+#include "content/language/SmartObject.h"
+#include "runtime/core/EventDispatcher.h"
+
+#include <QDomDocument>
+
+namespace tavelin {
+
+class Stage;
+
+/// The current language: its texts, its direction, and the looks that it gives the display. Sends
+/// a LanguageEvent after every change. A new one has no texts.
+class Language : public EventDispatcher {
+public:
+    /// Sent on a text field that was restyled.
+    static constexpr EventType EVENT_TEXT_RESIZED = "EVENT_TEXT_RESIZED";
+    /// Sent on `langDispatcher` at the end of `setUp`.
+    static constexpr EventType IM_READY_EVENT = "IM_READY_EVENT";
+
+    /// Reads the file at that path of the application folder and applies the saved language, else
+    /// the file's own. With a stage, whatever joins it from then on is restyled.
+    void setUp(const QString& languageFile = "language.xml", const Ref<Stage>& mystage = nullptr);
+    /// Applies and saves the language, declared or not. Texts already on screen stay as they are.
+    void changeLanguage(const QString& languageID);
+    bool hasThisLangID(const QString& langID) const;
+
+    const QString& id() const { return id_; }
+    bool rtl() const { return rtl_; }
+    /// Written in Arabic script, so that its texts need shaping.
+    bool isArabic() const { return isArabic_; }
+
+    SmartObject t;
+    EventDispatcher langDispatcher;
+
+private:
+    QDomElement group(const QString& name) const;
+
+    QDomDocument file_;
+    Weak<Stage> stage_;
+    QString id_;
+    bool rtl_ = false;
+    bool isArabic_ = false;
+};
+
+} // namespace tavelin
