@@ -62,4 +62,14 @@ QString nameOf(TextAlign align) {
     return alignNames.at(size_t(align)).toString();
 }
 
+Qt::Alignment qtAlignment(TextAlign align) {
+    switch (align) {
+    case TextAlign::Left: return Qt::AlignLeft | Qt::AlignAbsolute;
+    case TextAlign::Center: return Qt::AlignHCenter;
+    case TextAlign::Right: return Qt::AlignRight | Qt::AlignAbsolute;
+    case TextAlign::Justify: break;
+    }
+    return Qt::AlignJustify;
+}
+
 } // namespace tavelin

@@ -63,5 +63,7 @@ struct TextFormat {
 /// "left", "center", "right" or "justify", in any case; empty for anything else.
 std::optional<TextAlign> textAlignNamed(QStringView name);
 QString nameOf(TextAlign align);
+/// Left and right stay what they are in right-to-left text.
+Qt::Alignment qtAlignment(TextAlign align);
 
 } // namespace tavelin

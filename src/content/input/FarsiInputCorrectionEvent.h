@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/text/TextField.h"
+
+namespace tavelin {
+
+/// Bubbles from a field whose editor has opened, or whose edit has been committed.
+class FarsiInputCorrectionEvent : public Event {
+public:
+    static constexpr EventType TEXT_FIELD_SELECTED = "TEXT_FIELD_SELECTED";
+    static constexpr EventType TEXT_FIELD_CLOSED = "TEXT_FIELD_CLOSED";
+
+    FarsiInputCorrectionEvent(EventType type, Ref<TextField> textField)
+        : Event(type, Bubbles::Yes), textField(std::move(textField)) {}
+
+    Ref<TextField> textField;
+};
+
+} // namespace tavelin
