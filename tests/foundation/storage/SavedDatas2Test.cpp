@@ -1,0 +1,146 @@
+#include "foundation/storage/SavedDatas2.h"
+
+#include "foundation/storage/DeviceIdentifier.h"
+#include "runtime/io/KeyValueStore.h"
+#include "runtime/io/SqlConnection.h"
+#include "support/FaultyFileWrites.h"
+#include "support/RuntimeTest.h"
+
+namespace tavelin {
+namespace {
+
+class SavedDatas2Test : public RuntimeTest {
+protected:
+    static File file(const QString& name) {
+        return File::applicationStorageDirectory().resolvePath("DB/" + name);
+    }
+    static SqlConnection openWorkingCopy() {
+        return {file("updatedSaves2"), DeviceIdentifier::DeviceUniqueId().left(16).toUtf8()};
+    }
+    /// A date limit counts only once the write has left the queue.
+    bool waitForWrite(const QString& id) {
+        const Date later(clock().now() + 1);
+        return waitUntil([&] { return !SavedDatas2::load(id, later).isValid(); });
+    }
+};
+
+TEST_F(SavedDatas2Test, ValuesAreSeenAtOnceAndComeBackInTheirFormAfterExit) {
+    const QVariantList values{QString("\uFEFFپاسخ"), QString(""), QByteArray("\0\xFF", 2),
+                              QByteArray("")};
+    const auto id = [](qsizetype index) { return "'; --" + QString::number(index); };
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        SavedDatas2::save(id(i), "replaced");
+        SavedDatas2::save(id(i), values[i]);
+        EXPECT_EQ(SavedDatas2::load(id(i)), values[i]);
+    }
+    restart();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(SavedDatas2::load(id(i)), values[i]);
+        EXPECT_EQ(SavedDatas2::load(id(i)).typeId(), values[i].typeId());
+    }
+    EXPECT_FALSE(SavedDatas2::load("never saved").isValid());
+    EXPECT_EQ(openWorkingCopy().execute({"select ID from SAVED_DATA"}).size(), 4u);
+    EXPECT_FALSE(log().contains(id(0)));
+}
+
+TEST_F(SavedDatas2Test, DateLimits) {
+    const qint64 saved = clock().now();
+    SavedDatas2::save("id", "value");
+    EXPECT_EQ(SavedDatas2::loadIfNewer("id", Date(saved + 1)), "value");
+    ASSERT_TRUE(waitForWrite("id"));
+    EXPECT_EQ(SavedDatas2::loadIfNewer("id", Date(saved - 1)), "value");
+    EXPECT_FALSE(SavedDatas2::loadIfNewer("id", Date(saved)).isValid());
+
+    restart(Ending::Crash);
+    EXPECT_EQ(SavedDatas2::loadIfNewer("id", Date(saved)), "value");
+    EXPECT_FALSE(SavedDatas2::loadIfNewer("id", Date(saved + 1)).isValid());
+}
+
+TEST_F(SavedDatas2Test, AValueSavedDuringItsOwnWriteIsWrittenToo) {
+    SavedDatas2::save("id", "first");
+    ASSERT_TRUE(waitForWrite("id"));
+    SavedDatas2::save("id", "second");
+    SavedDatas2::save("id", "third");
+    ASSERT_TRUE(waitForWrite("id"));
+    restart(Ending::Crash);
+    EXPECT_EQ(SavedDatas2::load("id"), "third");
+}
+
+TEST_F(SavedDatas2Test, FilesAreUnreadableWithoutTheKeyAndSetAsideUnderAnother) {
+    SavedDatas2::save("id", "a plain reply");
+    restart();
+    SavedDatas2::setUp();
+    for (const char* name : {"saves3", "updatedSaves2"}) {
+        const QByteArray content = file(name).read();
+        EXPECT_FALSE(content.contains("plain reply") || content.contains("SAVED_DATA"));
+        EXPECT_EQ(QFile::permissions(file(name).path()).toInt() & 0x77, 0);
+    }
+    const QByteArray before = file("updatedSaves2").read();
+
+    KeyValueStore::named("DevicePrefrence").clear();
+    restart();
+    EXPECT_FALSE(SavedDatas2::load("id").isValid());
+    EXPECT_EQ(file("lostDB" + QString::number(clock().now())).read(), before);
+    SavedDatas2::save("id", "new");
+    restart();
+    EXPECT_EQ(SavedDatas2::load("id"), "new");
+}
+
+TEST_F(SavedDatas2Test, AKillInTheMiddleOfAWriteLeavesTheEarlierRows) {
+    SavedDatas2::save("id", "earlier");
+    restart();
+    const File working = file("updatedSaves2");
+    const File journal = SqlConnection::journalOf(working);
+    const QByteArray before = working.read();
+    QByteArray halfWritten;
+    QByteArray undo;
+    {
+        SqlConnection connection = openWorkingCopy();
+        // A small cache makes the unfinished transaction reach the file.
+        for (const char* statement :
+             {"pragma cache_size = 2", "begin", "delete from SAVED_DATA",
+              "insert into SAVED_DATA values ('id', randomblob(99999), 1)",
+              "create table Other (A)", "insert into Other values (randomblob(99999))"})
+            connection.execute({statement});
+        halfWritten = working.read();
+        undo = journal.read();
+    }
+    ASSERT_FALSE(halfWritten.startsWith(before));
+    working.write(halfWritten);
+    journal.write(undo);
+    EXPECT_EQ(SavedDatas2::load("id"), "earlier");
+}
+
+TEST_F(SavedDatas2Test, AStartUpCopyThatIsCutOffLosesNothing) {
+    SavedDatas2::save("first", "1");
+    restart();
+    SavedDatas2::save("second", "2");
+    restart();
+    FaultyFileWrites::install().failFrom(1, FaultyFileWrites::Fault::CutOff);
+    EXPECT_EQ(SavedDatas2::load("first"), "1");
+    restart(Ending::Crash);
+    EXPECT_EQ(SavedDatas2::load("second"), "2");
+}
+
+TEST_F(SavedDatas2Test, WithoutAnyFileValuesAreServedFromMemory) {
+    File::applicationStorageDirectory().resolvePath("DB").write("in the folder's way");
+    SavedDatas2::save("id", "value");
+    ASSERT_TRUE(waitUntil([&] { return log().contains("not kept in this run"); }));
+    EXPECT_EQ(SavedDatas2::load("id"), "value");
+    EXPECT_FALSE(SavedDatas2::load("other").isValid());
+}
+
+TEST_F(SavedDatas2Test, ATitleNamesATableOfItsOwnAndCannotCarrySql) {
+    SavedDatas2::save("id", "base");
+    restart();
+    EXPECT_THROW(SavedDatas2::setTableName(" where 1; --"), TextMessage);
+    SavedDatas2::setTableName("_2");
+    EXPECT_FALSE(SavedDatas2::load("id").isValid());
+    SavedDatas2::save("id", "second");
+    restart();
+    SavedDatas2::setTableName("_2");
+    EXPECT_EQ(SavedDatas2::load("id"), "second");
+}
+
+} // namespace
+} // namespace tavelin

@@ -1,0 +1,200 @@
+#include "runtime/io/Http.h"
+
+#include "runtime/io/File.h"
+#include "support/RuntimeTest.h"
+
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpSocket>
+
+namespace tavelin {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Answers each whole request with the next of `replies`, byte for byte, and hangs up. Without a
+/// reply the connection stays open as `client`.
+template <class Listener = QTcpServer>
+struct RawServer {
+    RawServer() {
+        listener.listen(QHostAddress::LocalHost);
+        QObject::connect(&listener, &QTcpServer::pendingConnectionAvailable, [this] {
+            QTcpSocket* socket = listener.nextPendingConnection();
+            const auto received = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead,
+                             [=, this] { examine(*socket, received->append(socket->readAll())); });
+        });
+    }
+
+    void examine(QTcpSocket& socket, const QByteArray& request) {
+        const qsizetype headEnd = request.indexOf("\r\n\r\n");
+        const auto length =
+            QRegularExpression("Content-Length: (\\d+)").match(request.left(headEnd)).captured(1);
+        if (headEnd < 0 || request.size() < headEnd + 4 + length.toInt())
+            return;
+        requests.push_back(request.toStdString());
+        client = &socket;
+        if (!replies.isEmpty()) {
+            socket.write(replies.takeFirst());
+            socket.disconnectFromHost();
+        }
+    }
+
+    QString url(const QString& path = "/") const {
+        return QStringLiteral("http://127.0.0.1:%1").arg(listener.serverPort()) + path;
+    }
+
+    Listener listener;
+    QByteArrayList replies;
+    std::vector<std::string> requests;
+    QTcpSocket* client = nullptr;
+};
+
+QByteArray answer(int status, const QByteArray& body, const QByteArray& header = "X: y") {
+    return "HTTP/1.1 " + QByteArray::number(status) + " Text\r\nConnection: close\r\n" + header +
+           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+class HttpTest : public RuntimeTest {
+protected:
+    void start(const HttpRequest& request) {
+        reply.reset();
+        const auto finished = [this](const HttpReply& result) {
+            reply = result;
+            transfer.reset();
+        };
+        const auto progress = [this](const HttpProgress& now) { loaded = now.bytesLoaded; };
+        transfer = service<Http>().send(request, {{this, finished}, {this, progress}});
+        EXPECT_FALSE(reply);
+    }
+
+    HttpReply fetch(const HttpRequest& request) {
+        start(request);
+        EXPECT_TRUE(waitUntil([&] { return reply.has_value(); }));
+        return reply.value_or(HttpReply{-1});
+    }
+
+    HttpRequest signIn() const {
+        return {
+            server.url(), HttpMethod::Post, {{"Content-Type", "a/b"}, {"id", "secret"}}, "secret"};
+    }
+
+    RawServer<> server;
+    std::unique_ptr<HttpTransfer> transfer;
+    std::optional<HttpReply> reply;
+    qint64 loaded = 0;
+};
+
+TEST_F(HttpTest, SendsPathHeadersAndBodyAsGiven) {
+    server.replies = {answer(200, "سلام")};
+    const HttpReply result =
+        fetch({server.url("//Feedback//a%2Fb?c=d"),
+               HttpMethod::Post,
+               {{"api-key", "k"}, {"Content-Type", "application/json"}, {"dh-U", QString()}},
+               "{}"});
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(result.text(), "سلام");
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_THAT(server.requests[0], testing::StartsWith("POST //Feedback//a%2Fb?c=d HTTP/1.1"));
+    EXPECT_THAT(server.requests[0],
+                HasSubstr("api-key: k\r\nContent-Type: application/json\r\ndh-U: \r\n"));
+    EXPECT_THAT(server.requests[0], testing::EndsWith("\r\n\r\n{}"));
+}
+
+TEST_F(HttpTest, AnErrorStatusStillCarriesItsBody) {
+    for (const int status : {302, 400, 401, 403, 404, 418, 500, 503}) {
+        server.replies = {answer(status, "why")};
+        const HttpReply result = fetch(signIn());
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.status, status);
+        EXPECT_EQ(result.body, "why") << status;
+    }
+}
+
+TEST_F(HttpTest, WhatIsCutShortOrIsNotHttpIsNoReply) {
+    for (const QByteArray& bytes :
+         QByteArrayList{answer(200, "whole body").chopped(3), answer(500, "whole body").chopped(3),
+                        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n",
+                        "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nab",
+                        "HTTP/1.1 200 OK\r\nConte", "nonsense\r\n\r\n", ""}) {
+        server.replies = QByteArrayList(10, bytes);
+        const HttpReply result = fetch({server.url()});
+        EXPECT_EQ(result.status, 0) << bytes.toStdString();
+        EXPECT_TRUE(result.body.isEmpty());
+    }
+}
+
+TEST_F(HttpTest, RefusesOtherSchemesAndSmuggledHeaders) {
+    File(scratchPath("local")).write("private");
+    EXPECT_EQ(fetch({File(scratchPath("local")).url()}).status, 0);
+    EXPECT_EQ(fetch({server.url(), HttpMethod::Get, {{"dh-U", "a\r\nX: b"}}}).status, 0);
+    EXPECT_TRUE(server.requests.empty());
+}
+
+TEST_F(HttpTest, OnlyAMinuteWithoutProgressEndsATransfer) {
+    start({server.url()});
+    ASSERT_TRUE(waitUntil([&] { return server.client; }));
+    advance(Http::stallTimeout - 1);
+    server.client->write(answer(200, "abc").chopped(2));
+    ASSERT_TRUE(waitUntil([&] { return loaded == 1; }));
+    advance(Http::stallTimeout - 1);
+    EXPECT_FALSE(reply);
+    advance(1);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 0);
+}
+
+TEST_F(HttpTest, CancellingHangsUpAndCallsNothing) {
+    start({server.url()});
+    ASSERT_TRUE(waitUntil([&] { return server.client; }));
+    transfer.reset();
+    EXPECT_TRUE(waitUntil([&] { return server.client->state() == QTcpSocket::UnconnectedState; }));
+    advance(Http::stallTimeout);
+    EXPECT_FALSE(reply);
+}
+
+TEST_F(HttpTest, CredentialsFollowARedirectOnlyOnTheSameServer) {
+    server.replies = {answer(307, "moved", "Location: /next"), answer(200, "here")};
+    EXPECT_EQ(fetch(signIn()).body, "here");
+    EXPECT_THAT(server.requests.back(), testing::ContainsRegex("POST /next.*id: secret.*secret$"));
+
+    RawServer other;
+    const QByteArray location = "Location: " + other.url().toUtf8();
+    server.replies = {answer(302, "", location), answer(307, "", location)};
+    other.replies = {answer(200, "there")};
+    EXPECT_EQ(fetch(signIn()).body, "there");
+    EXPECT_EQ(fetch(signIn()).status, 307);
+    ASSERT_EQ(other.requests.size(), 1u);
+    EXPECT_THAT(other.requests[0], Not(HasSubstr("secret")));
+
+    server.replies = QByteArrayList(20, answer(302, "", "Location: /"));
+    EXPECT_EQ(fetch({server.url()}).status, 302);
+}
+
+TEST_F(HttpTest, SendsNothingToAServerWithAnUntrustedCertificate) {
+    const File key(scratchPath("key.pem"));
+    const File certificate(scratchPath("certificate.pem"));
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=test",
+                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key.path(),
+                              "-out", certificate.path()});
+    ASSERT_TRUE(openssl.waitForFinished());
+
+    RawServer<QSslServer> secure;
+    QSslConfiguration configuration;
+    configuration.setLocalCertificate(QSslCertificate(certificate.read()));
+    configuration.setPrivateKey(QSslKey(key.read(), QSsl::Rsa));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    secure.listener.setSslConfiguration(configuration);
+    secure.replies = {answer(200, "")};
+
+    const HttpReply result = fetch({secure.url().replace("http", "https")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.error.toStdString(), HasSubstr("self-signed"));
+    EXPECT_TRUE(secure.requests.empty());
+}
+
+} // namespace
+} // namespace tavelin

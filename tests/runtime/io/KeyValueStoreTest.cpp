@@ -1,0 +1,115 @@
+#include "runtime/io/KeyValueStore.h"
+
+#include "runtime/host/Application.h"
+#include "support/FaultyFileWrites.h"
+#include "support/RuntimeTest.h"
+
+namespace tavelin {
+namespace {
+
+using Fault = FaultyFileWrites::Fault;
+
+class KeyValueStoreTest : public RuntimeTest {
+protected:
+    static KeyValueStore& store() { return KeyValueStore::named("notes"); }
+    static bool save(const QVariant& value) {
+        store().setValue("key", value);
+        return store().flush();
+    }
+    /// What another run would find, without ending this one.
+    static QVariant onDisk() { return KeyValueStore("notes").value("key"); }
+    static std::vector<File> files() { return store().file().parent()->getDirectoryListing(); }
+};
+
+TEST_F(KeyValueStoreTest, KeepsEveryUnitAndEveryKindOfValue) {
+    QString everyUnit;
+    for (int unit = 0; unit <= 0xFFFF; ++unit)
+        everyUnit += QChar(unit);
+    const QString persian = QString("پرسش‌نامه 😀").repeated(1000) + QChar(0);
+    const QVariantList values{everyUnit,
+                              persian,
+                              QString(QChar(0xFEFF) + persian),
+                              QString(persian + QChar(0xD83D)),
+                              QString(persian + QChar(0xD83D) + "x"),
+                              QString(QChar(0xDC00) + persian),
+                              QString(""),
+                              0.5,
+                              false,
+                              QVariant::fromValue(nullptr),
+                              QVariantList{QVariantMap{{"at", QDateTime::fromMSecsSinceEpoch(-5)}},
+                                           QByteArray("\0a", 2)}};
+    const auto key = [](qsizetype index) { return QString(QChar(0xD800 + int(index))); };
+    for (qsizetype i = 0; i < values.size(); ++i)
+        store().setValue(key(i), values[i]);
+    ASSERT_TRUE(store().flush());
+
+    restart(Ending::Crash);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        EXPECT_TRUE(store().value(key(i)) == values[i]) << i;
+    EXPECT_THROW(store().setValue("a", QVariantList{QVariant::fromValue(std::vector{1})}),
+                 TextMessage);
+}
+
+TEST_F(KeyValueStoreTest, AFailedWriteLeavesTheOldContentAndTheValueInMemory) {
+    auto& writes = FaultyFileWrites::install();
+    ASSERT_TRUE(save("old"));
+    for (const Fault fault : {Fault::Refused, Fault::CutOff, Fault::NotRenamed}) {
+        writes.failOnce(1, fault);
+        EXPECT_FALSE(save("new"));
+        EXPECT_TRUE(store().writeError().contains("notes.store"));
+        EXPECT_EQ(store().value("key"), "new");
+        EXPECT_EQ(onDisk(), "old");
+        EXPECT_EQ(files().size(), 1u);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFailedWriteIsTriedAgainAtDeactivationAndAtExit) {
+    auto& writes = FaultyFileWrites::install();
+    service<Application>().setActive(true);
+    writes.failOnce();
+    ASSERT_FALSE(save(1));
+    service<Application>().setActive(false);
+    EXPECT_EQ(onDisk(), 1);
+    EXPECT_TRUE(store().writeError().isEmpty());
+
+    writes.failOnce();
+    ASSERT_FALSE(save(2));
+    restart();
+    EXPECT_EQ(store().value("key"), 2);
+}
+
+TEST_F(KeyValueStoreTest, EveryDamagedFileIsSetAsideWhole) {
+    ASSERT_TRUE(save("a form"));
+    const QByteArray good = store().file().read();
+    QByteArrayList damaged;
+    for (qsizetype at = 0; at < good.size(); at += 5) {
+        damaged.append(good.first(at));
+        damaged.append(good);
+        damaged.back()[at] ^= 1;
+    }
+    for (const QByteArray& content : damaged) {
+        store().file().write(content);
+        restart(Ending::Crash);
+        EXPECT_TRUE(store().keys().isEmpty());
+        EXPECT_TRUE(save("next"));
+    }
+
+    QByteArrayList kept;
+    for (const File& file : files()) {
+        if (file != store().file())
+            kept.append(file.read());
+    }
+    EXPECT_EQ(kept, damaged);
+}
+
+TEST_F(KeyValueStoreTest, ItsFileIsTheOwnersAloneAndInsideTheStorageFolder) {
+    KeyValueStore& odd = KeyValueStore::named("../../odd");
+    odd.setValue("a", 1);
+    ASSERT_TRUE(odd.flush());
+    EXPECT_TRUE(File::applicationStorageDirectory().contains(odd.file()));
+    for (const File& file : {odd.file(), *odd.file().parent()})
+        EXPECT_EQ(QFile::permissions(file.path()).toInt() & 0x77, 0);
+}
+
+} // namespace
+} // namespace tavelin
