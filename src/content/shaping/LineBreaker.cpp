@@ -129,8 +129,12 @@ RichText LineBreaker::elided(const Paragraph& paragraph, qsizetype begin, qsizet
             break;
         }
     }
-    if (const std::optional<Cut> cut = findCut(paragraph, begin, settings_.usableWidth - dotsWidth))
-        end = widthOf(paragraph, begin, end) + dotsWidth > settings_.usableWidth ? cut->end : end;
+    const double room = settings_.usableWidth - dotsWidth;
+    while (end > begin && widthOf(paragraph, begin, end) > room) {
+        do
+            --end;
+        while (end > begin && paragraph.widths[unitAt(paragraph, end)] == 0);
+    }
 
     const RichText dots(u"...", format);
     const RichText kept = textOf(paragraph, begin, end);

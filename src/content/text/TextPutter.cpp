@@ -3,9 +3,9 @@
 #include "content/shaping/UnicodeStatic.h"
 #include "content/text/CaptueBitmap.h"
 #include "content/text/StringFunctions.h"
+#include "foundation/display/Obj.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Services.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/TextField.h"
 
 namespace tavelin {
@@ -29,8 +29,7 @@ void recordMeasures(const TextField& field) {
 }
 
 void uncover(TextField& field) {
-    if (const Ref<DisplayObject> picture = field.parent()->getChildByName(pictureName))
-        field.parent()->removeChild(picture);
+    Obj::remove(field.parent()->getChildByName(pictureName));
     field.setVisible(true);
 }
 
@@ -70,6 +69,9 @@ int trailingBreaks(const QString& text) {
 TextPutter::Settings& TextPutter::settings() {
     return service<Settings>();
 }
+
+TextPutter::TextPutter(DisplayObjectContainer& targ)
+    : target(&targ), txt(Obj::findThisClass<TextField>(&targ)) {}
 
 void TextPutter::OnButton(TextField& textField, const QString& text,
                           const OnButtonOptions& options) {

@@ -1,0 +1,229 @@
+#include "content/input/FarsiInputCorrection.h"
+
+#include "content/input/ShapedCopy.h"
+#include "content/shaping/UnicodeStatic.h"
+#include "runtime/host/Application.h"
+#include "runtime/text/AllowedCharacters.h"
+#include "support/StageTest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+
+namespace tavelin {
+namespace {
+
+using testing::ElementsAre;
+
+class FarsiInputTest : public StageTest {
+protected:
+    Ref<TextField> addField(const QString& name, double y, int lines = 1) {
+        auto field = make<TextField>();
+        field->setName(name);
+        field->setDefaultTextFormat({.size = 32, .color = 0x17262B, .align = TextAlign::Right});
+        field->setPosition({200, y});
+        field->setWidth(600);
+        field->setHeight(4 + 47 * lines);
+        field->setMultiline(lines > 1);
+        field->setBorderColor(0xD5DFE0);
+        for (const EventType type :
+             {Event::CHANGE, Event::CLOSE, FarsiInputCorrectionEvent::TEXT_FIELD_CLOSED,
+              FarsiInputCorrectionEvent::TEXT_FIELD_SELECTED})
+            field->addEventListener(
+                type, this, [this, name, type] { notices += name + ' ' + type.toString(); });
+        return stage()->addChild(field);
+    }
+    void typeInto(const Ref<TextField>& field, const QString& text) {
+        driver().tap(field);
+        driver().type(text);
+    }
+    QWidget& editor() { return *view().focusWidget(); }
+
+    QStringList notices;
+};
+
+TEST_F(FarsiInputTest, NormalisesWhatIsTypedAndShowsItShapedAndWhole) {
+    const auto field = addField("a", 100);
+    FarsiInputCorrection::setUp(*field);
+    typeInto(field, "\u06A9\u06CC ۱٢ <b> &lt;");
+    EXPECT_EQ(field->text(), "\u0643\u064A 12 <b> &lt;");
+    EXPECT_EQ(find<ShapedCopy>()->text(), "");
+
+    driver().tap(QPointF(10, 700));
+    EXPECT_EQ(find<ShapedCopy>()->text(), " 12 <b> &lt;\uFBFD\uFB90");
+    EXPECT_EQ(&editor(), &view());
+
+    FarsiInputCorrection::setUp(*field, {.correctingArabicNumbers = false});
+    typeInto(field, "۳");
+    EXPECT_TRUE(field->text().endsWith(";۳"));
+    EXPECT_EQ(findAll<ShapedCopy>().size(), 1);
+}
+
+TEST_F(FarsiInputTest, LimitsKeysPastesAndInputMethodsAlike) {
+    const auto field = addField("a", 100);
+    field->setMaxChars(7);
+    FarsiInputCorrection::setUp(*field, {.softKeyFormat = KeyboardKind::Number});
+    typeInto(field, "-a۱,.");
+    QInputMethodEvent composed;
+    composed.setCommitString("x٢");
+    QCoreApplication::sendEvent(&editor(), &composed);
+    driver().key(Qt::Key_Home);
+    QGuiApplication::clipboard()->setText("3 4y56789");
+    QMetaObject::invokeMethod(&editor(), "paste");
+    EXPECT_EQ(field->text(), "345-1.2");
+
+    const AllowedCharacters set("a-z^m-p\\^^n");
+    for (const char32_t code : {U'a', U'n', U'z'})
+        EXPECT_TRUE(set.contains(code));
+    for (const char32_t code : {U'm', U'^', U'-'})
+        EXPECT_FALSE(set.contains(code));
+}
+
+TEST_F(FarsiInputTest, OneFieldCommitsBeforeTheNextOpens) {
+    const auto first = FarsiInputCorrection::setUp(*addField("a", 100));
+    const auto second = FarsiInputCorrection::setUp(*addField("b", 200));
+    first->focuseOnStageText();
+    driver().type("x");
+    second->focuseOnStageText();
+    EXPECT_THAT(notices, ElementsAre("a TEXT_FIELD_SELECTED", "a change", "a change", "a close",
+                                     "a TEXT_FIELD_CLOSED", "b TEXT_FIELD_SELECTED"));
+    EXPECT_FALSE(first->editing());
+    EXPECT_TRUE(second->editing());
+}
+
+TEST_F(FarsiInputTest, EnterClosesOneLineAndBreaksSeveral) {
+    const auto line = addField("a", 100);
+    const auto area = addField("b", 200, 3);
+    QStringList done;
+    const FarsiInputOptions options{
+        .onDoneFunction = {this, [&](TextField& field) { done += field.name(); }}};
+    const auto lineInput = FarsiInputCorrection::setUp(*line, options);
+    const auto areaInput = FarsiInputCorrection::setUp(*area, options);
+
+    typeInto(line, "x");
+    driver().key(Qt::Key_Return);
+    EXPECT_FALSE(lineInput->editing());
+    EXPECT_THAT(done, ElementsAre());
+
+    area->setText("1\n2");
+    typeInto(area, "3");
+    driver().key(Qt::Key_Return);
+    driver().type("4");
+    EXPECT_TRUE(areaInput->editing());
+    driver().tap(QPointF(10, 700));
+    advance(1);
+    EXPECT_EQ(area->text(), "1\r23\r4");
+    EXPECT_THAT(done, ElementsAre("a"));
+}
+
+TEST_F(FarsiInputTest, AnOpenEditSurvivesLeavingTheStageAndTheBackground) {
+    const auto field = addField("a", 100);
+    field->setText("yyyy");
+    FarsiInputCorrection::setUp(*field,
+                                {.clearAfterClicked = true, .controllStageChangesTo = false});
+    EXPECT_EQ(find<ShapedCopy>()->text(), "yyyy");
+    EXPECT_EQ(find<ShapedCopy>()->textColor(), 0x8B9295);
+    typeInto(field, "14");
+    EXPECT_EQ(field->text(), "");
+
+    stage()->removeChild(field);
+    EXPECT_EQ(field->text(), "14");
+    EXPECT_EQ(field->alpha(), 1);
+    EXPECT_EQ(stage()->numChildren(), 0);
+
+    stage()->addChild(field);
+    service<Application>().setActive(true);
+    typeInto(field, "05");
+    service<Application>().setActive(false);
+    EXPECT_EQ(field->text(), "1405");
+    EXPECT_EQ(find<ShapedCopy>()->text(), "1405");
+}
+
+TEST_F(FarsiInputTest, HandlersMayMoveOnOrRemoveTheFieldWhileItIsTypedIn) {
+    const auto year = addField("a", 100);
+    Weak<TextField> month = addField("b", 200);
+    const auto yearInput = FarsiInputCorrection::setUp(*year);
+    const Weak<FarsiInputCorrection> monthInput = FarsiInputCorrection::setUp(*month.lock());
+    year->addEventListener(Event::CHANGE, this, [&] {
+        if (yearInput->editing() && year->text().size() == 2)
+            monthInput->focuseOnStageText();
+    });
+    month->addEventListener(Event::CHANGE, this, [&] { stage()->removeChild(month.lock()); });
+
+    typeInto(year, "1234");
+    EXPECT_EQ(year->text(), "12");
+    EXPECT_EQ(find<ShapedCopy>()->text(), "12");
+    EXPECT_FALSE(month);
+    EXPECT_FALSE(monthInput);
+}
+
+TEST_F(FarsiInputTest, AnUnloadedControllerNeverComesBack) {
+    const auto field = addField("a", 100);
+    FarsiInputCorrection::setUp(*field)->unLoad();
+    stage()->removeChild(field);
+    stage()->addChild(field);
+    field->dispatchEvent(Event(FarsiInputCorrection::FOCUS_IN));
+    EXPECT_FALSE(find<ShapedCopy>());
+    EXPECT_THAT(notices, ElementsAre());
+}
+
+TEST_F(FarsiInputTest, APasswordShowsOnlyWhileAsked) {
+    const auto field = addField("a", 100);
+    field->setDisplayAsPassword(true);
+    const auto input = FarsiInputCorrection::setUp(*field);
+    const auto copy = find<ShapedCopy>();
+    EXPECT_FALSE(copy->displayAsPassword());
+    typeInto(field, "a(b,c");
+    input->closeKeyBoard();
+    EXPECT_TRUE(copy->displayAsPassword());
+    input->showPass();
+    EXPECT_FALSE(copy->displayAsPassword());
+    EXPECT_EQ(copy->text(), "a(b,c");
+    input->hidePass();
+    EXPECT_TRUE(copy->displayAsPassword());
+}
+
+TEST_F(FarsiInputTest, TheNativeViewFollowsItsField) {
+    const auto field = addField("a", 100, 2);
+    field->setText("متن");
+    FarsiInputCorrection::setUp(*field, {.justShowNativeText = true, .editableNative = false});
+    field->setY(300);
+    advanceFrames(1);
+    EXPECT_FALSE(find<ShapedCopy>());
+    EXPECT_TRUE(view().childAt(500, 320));
+    field->setVisible(false);
+    advanceFrames(1);
+    EXPECT_FALSE(view().childAt(500, 320));
+}
+
+TEST_F(FarsiInputTest, TheEditorKeepsTheTextWhereItsCopyShowedIt) {
+    options().size = {2340, 1080};
+    const auto inkOf = [&](const Ref<TextField>& field) {
+        const QImage shot = driver().shot();
+        const QRect area = stage()->viewMatrix().mapRect(field->getBounds()).toRect();
+        QRect ink;
+        for (int y = area.top(); y < area.bottom(); ++y) {
+            // The first word only, away from the caret.
+            for (int x = area.right() - 100; x < area.right(); ++x) {
+                if (qGray(shot.pixel(x, y)) < 100)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    };
+    for (const int lines : {1, 3}) {
+        const auto field = addField("a", 100.0 * lines, lines);
+        field->setText(lines == 1 ? "مراجعه به پزشک در 12 ماه گذشته"
+                                  : "توضیح پاسخگو\rدرباره دندان درد");
+        const auto input = FarsiInputCorrection::setUp(*field);
+        const QRect shaped = inkOf(field);
+        input->focuseOnStageText();
+        const QRect native = inkOf(field);
+        EXPECT_NEAR(native.top(), shaped.top(), 2) << lines;
+        EXPECT_NEAR(native.right(), shaped.right(), 4) << lines;
+        saveShot(QStringLiteral("editing-%1").arg(lines));
+    }
+}
+
+} // namespace
+} // namespace tavelin

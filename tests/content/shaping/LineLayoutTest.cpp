@@ -1,0 +1,166 @@
+#include "content/shaping/UnicodeStatic.h"
+#include "runtime/io/KeyValueStore.h"
+#include "runtime/text/TextField.h"
+#include "support/RuntimeTest.h"
+
+#include <QRandomGenerator>
+
+namespace tavelin {
+namespace {
+
+using testing::ElementsAre;
+
+class LineLayoutTest : public RuntimeTest {
+protected:
+    LineLayoutTest() {
+        field->setDefaultTextFormat({.size = 28, .align = TextAlign::Right});
+        field->setWidth(600);
+    }
+
+    QStringList layOut(const QString& html, HtmlTextOptions options = {.justify = false}) {
+        options.useCash = false;
+        UnicodeStatic::htmlText(*field, html, options);
+        return field->text().split('\r');
+    }
+    /// Makes the field just wide enough for `line` and as many more spaces.
+    void fitFieldTo(const QString& line, int spaces) {
+        field->setText(UnicodeStatic::convert(line) + QString(spaces, ' '));
+        field->setWidth(field->textWidth() + 5.5);
+    }
+    static QString shaped(const QString& text) { return UnicodeStatic::convert(text); }
+    static KeyValueStore& store() { return KeyValueStore::named("unicodTextTemp"); }
+
+    Ref<TextField> field = make<TextField>();
+};
+
+TEST_F(LineLayoutTest, CutsParagraphsAtLineBreaksAndKeepsTheirFormats) {
+    EXPECT_THAT(layOut("آب\r\nنان\n\n\nچای"),
+                ElementsAre(shaped("آب"), shaped("نان"), "", shaped("چای")));
+    EXPECT_THAT(layOut("[[b]]آب<br>نان[[/b]]"), ElementsAre(shaped("آب"), shaped("نان")));
+    EXPECT_TRUE(field->richText().formatAt(0).drawsBold());
+    EXPECT_TRUE(field->richText().formatAt(4).drawsBold());
+}
+
+TEST_F(LineLayoutTest, ShowsComparisonSignsWhole) {
+    for (const QString text : {"<18", "x < 5 and y > 2", "a<b and c>d", "R&D >", "سن <18 یا >65"})
+        EXPECT_THAT(layOut(text), ElementsAre(shaped(text)));
+}
+
+TEST_F(LineLayoutTest, SpreadsExtraSpacesOverTheGaps) {
+    fitFieldTo("ا ب د ر و ", 8);
+    EXPECT_THAT(layOut("ا ب د ر و پرسشنامه", {.justify = true}),
+                ElementsAre(shaped("ا   ب    د   ر  و"), shaped("پرسشنامه")));
+}
+
+TEST_F(LineLayoutTest, EndsWithDotsAtTheLineLimit) {
+    fitFieldTo("سلام سلام ", 1);
+    const QString text = QString("سلام ").repeated(8) + "\nآب";
+    const QStringList two = {shaped("سلام سلام"), "..." + shaped("سلام")};
+    EXPECT_EQ(layOut(text, {.justify = false, .maxLines = 2}), two);
+    field->setHeight(100);
+    EXPECT_EQ(layOut(text, {.justify = false, .splitIfToLong = true}), two);
+}
+
+TEST_F(LineLayoutTest, ALatinParagraphBeginsOnItsFirstLine) {
+    fitFieldTo("one two ", 1);
+    EXPECT_THAT(layOut("one two three"), ElementsAre("one two", "three"));
+}
+
+TEST_F(LineLayoutTest, RandomTextKeepsEveryCharacterAndFitsItsField) {
+    const QStringList parts = {
+        "سلام", "پرسشنامه", "لا", "و", "لطفاً", "می\u200Cرود",  " ",    " ",
+        " ",    "  ",       "(",  ")", "،",    "۱۲۳",          "45.6", "Word",
+        "W",    "<",        " >", "&", "𝒜",    "استانداردسازی"};
+    QRandomGenerator random(7);
+    for (int round = 0; round < 600; ++round) {
+        QString text;
+        for (int count = random.bounded(60); count > 0; --count) {
+            const QString& part = parts[random.bounded(int(parts.size()))];
+            text += random.bounded(12) == 0 ? "<font size=\"40\">" + part + "</font>" : part;
+        }
+        field->setWidth(100'000);
+        const QString whole = layOut(text).join("");
+        field->setWidth(60 + random.bounded(500.0));
+        QStringList lines = layOut(text, {.justify = round % 2 == 0});
+
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_LE(field->textWidth(), field->width() - 4 + 1e-6);
+        for (const QString& line : std::as_const(lines))
+            ASSERT_TRUE(line.isValidUtf16());
+        const QString forward = lines.join("").remove(' ');
+        std::reverse(lines.begin(), lines.end());
+        ASSERT_THAT(QString(whole).remove(' '),
+                    testing::AnyOf(lines.join("").remove(' '), forward));
+
+        ASSERT_LE(layOut(text, {.maxLines = 2}).size(), 2);
+        ASSERT_LE(field->textWidth(), field->width() - 4 + 1e-6);
+    }
+}
+
+TEST_F(LineLayoutTest, WithShapingOffTheFieldAlignsTheText) {
+    UnicodeStatic::settings().deactiveConvertor = true;
+    EXPECT_EQ(shaped("سلام"), "سلام");
+    using enum TextAlign;
+    const std::tuple<TextAlign, bool, TextAlign> cases[] = {{Right, true, Justify},
+                                                            {Right, false, Left},
+                                                            {Center, true, Center},
+                                                            {Center, false, Center}};
+    for (const auto& [authored, justify, expected] : cases) {
+        field->setDefaultTextFormat({.align = authored});
+        EXPECT_THAT(layOut("[[b]]سلام[[/b]]", {.justify = justify}), ElementsAre("سلام"));
+        EXPECT_EQ(field->textFormat().align, expected);
+    }
+}
+
+TEST_F(LineLayoutTest, TextsWithOneIdDoNotShareAResult) {
+    const QString first = "پرسشنامه سلامت خانوار شماره 12 استان تهران و حومه شهر";
+    const QString second = QString(first).replace("12", "21");
+    ASSERT_EQ(UnicodeStatic::textID(field.get(), first),
+              UnicodeStatic::textID(field.get(), second));
+    for (const QString& text : {first, second}) {
+        EXPECT_EQ(UnicodeStatic::convert(text, {.useCash = true}), shaped(text));
+        EXPECT_EQ(UnicodeStatic::convert(text, {.useCash = true, .arabicNumber = true}),
+                  UnicodeStatic::arabicNumber(shaped(text)));
+        for (const bool justify : {true, false}) {
+            const QStringList expected = layOut(text, {.justify = justify});
+            UnicodeStatic::htmlText(*field, text, {.justify = justify});
+            EXPECT_EQ(field->text().split('\r'), expected);
+        }
+    }
+}
+
+TEST_F(LineLayoutTest, TheCacheIsWrittenLaterAndServesTheNextRun) {
+    UnicodeStatic::htmlText(*field, "سلام");
+    EXPECT_FALSE(store().file().exists());
+    advance(60'000);
+    restart(Ending::Crash);
+
+    // A changed entry shows that the text is not laid out again.
+    const QString id = UnicodeStatic::textID(field.get(), "سلام", unlimitedLines);
+    EXPECT_EQ(id, "600,4,سلام,سلام,3180,3191,28,B Yekan Regularfalse,4294967295");
+    const QVariantList entry = store().value("unicodetemp").toMap().value(id).toList();
+    store().setValue("unicodetemp", QVariantMap{{id, QVariantList{entry.value(0), "kept"}}});
+    field->setTextColor(0xFF);
+    UnicodeStatic::htmlText(*field, "سلام");
+    EXPECT_EQ(field->text(), "kept");
+    EXPECT_EQ(field->textFormat().color, 0xFF);
+
+    UnicodeStatic::convert("آب", {.useCash = true});
+    restart();
+    EXPECT_EQ(store().value("unicodetemp").toMap().size(), 2);
+}
+
+TEST_F(LineLayoutTest, TheOlderFitterStretchesWithTatweel) {
+    const QString text =
+        "<font color=\"#ff\">" + QString("پرسشنامه سلامت ").repeated(6) + "</font>";
+    Unicode().UnicodeSet(*field, text, {.justifyFlag = true});
+    const QStringList lines = field->text().split('\r');
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(field->numLines(), lines.size());
+    EXPECT_TRUE(lines.first().contains(u'\u0640'));
+    EXPECT_EQ(field->text().count(u'\uFB58'), 6);
+    EXPECT_EQ(field->richText().formatAt(field->text().size() - 1).color, 0xFF);
+}
+
+} // namespace
+} // namespace tavelin
