@@ -15,6 +15,7 @@ extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-id
 int main(int argc, char** argv) {
     const QTemporaryDir runtimeDir;
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", runtimeDir.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);

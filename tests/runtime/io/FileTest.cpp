@@ -1,8 +1,12 @@
 #include "runtime/io/File.h"
 
 #include "runtime/core/Errors.h"
+#include "runtime/io/FileDialogs.h"
 #include "runtime/io/Xml.h"
 #include "support/RuntimeTest.h"
+
+#include <QApplication>
+#include <QFileDialog>
 
 namespace tavelin {
 namespace {
@@ -44,6 +48,21 @@ TEST_F(FileTest, DeletingAFolderDoesNotFollowLinks) {
     ASSERT_TRUE(QFile::link(precious.parent()->path(), folder.resolvePath("link").path()));
     EXPECT_TRUE(folder.deleteDirectory());
     EXPECT_TRUE(precious.exists());
+}
+
+TEST_F(FileTest, TheOpenDialogReportsTheChosenFile) {
+    const File file(scratchPath("photo.png"));
+    file.write("x");
+    std::optional<File> chosen;
+    service<FileDialogs>().browseForOpen("Title", {{"Pictures", "*.jpg;*.png;"}},
+                                         {this, [&](const File& each) { chosen = each; }});
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"Pictures (*.jpg *.png)"});
+    dialog->selectFile(file.path());
+    static_cast<QDialog*>(dialog)->accept();
+    advance(0);
+    EXPECT_EQ(chosen, file);
 }
 
 TEST_F(FileTest, XmlIsReadOrRefusedWithFileLineAndReason) {
