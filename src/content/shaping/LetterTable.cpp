@@ -107,9 +107,9 @@ std::optional<QChar> LetterTable::keyOf(QChar form) const {
         if (writes(letter.code))
             return letter.code;
     }
-    for (char16_t code = 0; code < entries_.size(); ++code) {
-        if (writes(code))
-            return code;
+    for (size_t code = 0; code < entries_.size(); ++code) {
+        if (writes(char16_t(code)))
+            return char16_t(code);
     }
     return std::nullopt;
 }

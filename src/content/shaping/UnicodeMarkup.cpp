@@ -34,13 +34,12 @@ QString spanAsFont(QStringView span, int baseSize) {
 
 QString forField(const Markup::Tag& tag, const HtmlCorrectOptions& options) {
     const auto begins = [&](QStringView prefix) { return tag.name.startsWith(prefix); };
-    if (begins(u"div"))
+    if (begins(u"div") || tag.name.isEmpty())
         return {};
     if (begins(u"br"))
         return QStringLiteral("\n");
     if (begins(u"a")) {
-        const QString link =
-            tag.closing ? QStringLiteral("</A>") : "<A" + tag.source.mid(2).toString();
+        QString link = tag.closing ? QStringLiteral("</A>") : "<A" + tag.source.mid(2).toString();
         if (options.linkColor == -1)
             return link;
         return tag.closing ? link + fontEnd : Markup::colorTag(options.linkColor) + link;

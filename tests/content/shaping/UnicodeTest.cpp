@@ -92,7 +92,7 @@ TEST_F(UnicodeTest, JoinsRealWordsAsFriBidiDoes) {
 
 TEST_F(UnicodeTest, ConvertsServerHtml) {
     const std::pair<QString, QString> cases[] = {
-        {"<DIV class=\"x\"><p>a<br/>b</p></div>", "a\nb"},
+        {"<DIV class=\"x\"><p>a<br/><!-- c -->b</p></div>", "a\nb"},
         {"<strong>a</STRONG>", "<FONT SIZE=\"25\">a</FONT>"},
         {"<span style=\"color:#FF0000;\">a</span>", "<FONT COLOR=\"#FF0000\">a</FONT>"},
         {"<span style=\"font-size:x-small;\">a</span>", "<FONT SIZE=\"15\">a</FONT>"},
