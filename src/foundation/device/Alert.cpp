@@ -6,6 +6,8 @@
 #include "runtime/core/Services.h"
 #include "runtime/device/SystemAlert.h"
 #include "runtime/device/Vibrator.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 
 namespace tavelin {
 
@@ -13,11 +15,30 @@ namespace {
 
 constexpr quint32 plainPulse = 30;
 
+struct ScreenDebugger {
+    Ref<TextField> field;
+};
+
 } // namespace
 
 void Alert::showText(QString text) {
     Log::debug("Alert:" + text);
-    service<SystemAlert>().show(text.remove('\n').remove('\r'));
+    if (const Ref<TextField> field = service<ScreenDebugger>().field) {
+        field->setText(field->text() + text + '\n');
+        field->setScrollV(field->maxScrollV());
+    } else {
+        service<SystemAlert>().show(text.remove('\n').remove('\r'));
+    }
+}
+
+void Alert::setScreenDebugger(const Ref<Stage>& stage) {
+    const auto field = make<TextField>();
+    field->setDefaultTextFormat({.size = 18, .color = 0xFF0000});
+    field->setPosition({1, 1});
+    field->setWidth(Stage::stageWidth);
+    field->setHeight(Stage::stageHeight);
+    field->setMouseEnabled(false);
+    service<ScreenDebugger>().field = stage->addChild(field);
 }
 
 void Alert::vibratePuls() {

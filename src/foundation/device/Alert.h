@@ -1,9 +1,13 @@
 #pragma once
 
+#include "runtime/core/Ref.h"
+
 #include <QStringList>
 #include <QVariant>
 
 namespace tavelin {
+
+class Stage;
 
 /// The platform's one-button message box, and vibration.
 class Alert {
@@ -18,6 +22,9 @@ public:
     static void show(const Values&... values) {
         showText(QStringList{QVariant(values).toString()...}.join(','));
     }
+
+    /// From now on `show` writes into a red text field over the whole stage and opens no box.
+    static void setScreenDebugger(const Ref<Stage>& stage);
 
     static void vibratePuls();
     static void vibrate(quint32 duration = 1000);

@@ -6,6 +6,7 @@
 #include "runtime/device/PackagingDescriptor.h"
 #include "runtime/device/SystemFacts.h"
 #include "runtime/device/WakeLock.h"
+#include "runtime/io/Xml.h"
 
 #include <QRegularExpression>
 
@@ -27,7 +28,7 @@ struct CleanDescriptor {
         text.remove(
             QRegularExpression("<!--.*?-->", QRegularExpression::DotMatchesEverythingOption));
         text.replace(QRegularExpression(R"(^(<[^\s>]+)\s[^>]*?(/?>))"), R"(\1\2)");
-        document.setContent(text);
+        document = Xml::parse(text, "application.xml");
     }
 
     QString text;

@@ -4,6 +4,7 @@
 #include "runtime/core/Errors.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 
 namespace tavelin {
 
@@ -107,6 +108,19 @@ void Obj::moveToFront(const Ref<DisplayObject>& clip) {
 void Obj::moveFront(const Ref<DisplayObject>& object) {
     if (const auto parent = object->parent())
         parent->addChild(object);
+}
+
+Ref<TextField> Obj::copyTextField(const Ref<const TextField>& textField, bool) {
+    auto copy = make<TextField>();
+    copy->setDefaultTextFormat(textField->defaultTextFormat());
+    copy->setMaxChars(textField->maxChars());
+    copy->setMultiline(textField->multiline());
+    copy->setSelectable(textField->selectable());
+    copy->setWordWrap(textField->wordWrap());
+    copy->setEmbedFonts(textField->embedFonts());
+    copy->setWidth(textField->width());
+    copy->setHeight(textField->height());
+    return copy;
 }
 
 bool Obj::imInStage(const Ref<const DisplayObject>& object) {

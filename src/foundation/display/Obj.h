@@ -86,6 +86,9 @@ public:
     static void setPosition(const Ref<DisplayObject>& object, QPointF point) {
         object->setPosition(point);
     }
+    /// An empty field with the same default format, box and switches; the text is never copied.
+    static Ref<TextField> copyTextField(const Ref<const TextField>& textField,
+                                        bool copyContent = false);
 
     // Testing.
 

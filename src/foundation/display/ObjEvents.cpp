@@ -4,6 +4,7 @@
 #include "runtime/core/Services.h"
 #include "runtime/core/TypeName.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 
 namespace tavelin {
 
@@ -30,7 +31,9 @@ bool covers(const Ref<DisplayObject>& object, const Ref<DisplayObject>& target,
     const Ref<DisplayObject> branch = branchOf(object, common);
     if (common->getChildIndex(branch) <= common->getChildIndex(branchOf(target, common)))
         return false;
-    static_cast<void>(ignoreStageTexts);
+    if (common.as<Stage>() && branch.as<TextField>() &&
+        (ignoreStageTexts || target.as<TextField>()))
+        return false;
     const auto interactive = branch.as<InteractiveObject>();
     return interactive ? interactive->mouseEnabled() : common->mouseChildren();
 }

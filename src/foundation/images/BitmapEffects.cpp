@@ -1,5 +1,6 @@
 #include "foundation/images/BitmapEffects.h"
 
+#include "foundation/images/Base64.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Numbers.h"
@@ -104,7 +105,7 @@ QByteArray BitmapEffects::createPNG(const QImage& bitmapData) {
 }
 
 QString BitmapEffects::createBase64(const QImage& bitmapData, int quality) {
-    return QString::fromLatin1(createJPG(bitmapData, quality).toBase64());
+    return Base64::EncodeByte(createJPG(bitmapData, quality));
 }
 
 } // namespace tavelin

@@ -154,8 +154,11 @@ void TextField::openLink(const MouseEvent& event) {
 
 void TextField::scroll(const MouseEvent& event) {
     if (mouseWheelEnabled_)
-        change(scrolledLines_,
-               std::clamp(int(topLine()) + (event.delta > 0 ? -1 : 1), 0, maxScrollV() - 1));
+        setScrollV(int(topLine()) + 1 + (event.delta > 0 ? -1 : 1));
+}
+
+void TextField::setScrollV(int line) {
+    change(scrolledLines_, std::clamp(line, 1, maxScrollV()) - 1);
 }
 
 } // namespace tavelin

@@ -81,6 +81,8 @@ public:
     std::optional<QRectF> charBoundaries(qsizetype index) const;
     /// The line, counted from 1, that is on top when the last one shows: 1 when all of them fit.
     int maxScrollV() const;
+    /// Puts that line on top, as far as `maxScrollV` allows.
+    void setScrollV(int line);
 
 protected:
     QRectF contentBounds() const override { return {{}, box_}; }

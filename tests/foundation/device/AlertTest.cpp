@@ -3,14 +3,15 @@
 #include "foundation/device/PerformanceTest.h"
 #include "foundation/device/TimeTracer.h"
 #include "runtime/device/Extensions.h"
+#include "runtime/text/TextField.h"
 #include "support/DeviceDoubles.h"
-#include "support/RuntimeTest.h"
+#include "support/StageTest.h"
 
 namespace tavelin {
 
 namespace {
 
-using AlertTest = RuntimeTest;
+using AlertTest = StageTest;
 
 struct LoggingVibration final : VibrationExtension {
     struct Impact final : FeedbackGenerator {
@@ -28,6 +29,16 @@ TEST_F(AlertTest, ValuesAreJoinedOnOneLine) {
     const FakeSystemAlert& box = FakeSystemAlert::install();
     Alert::show("a", 2, QString("\"b\r\n\\"));
     EXPECT_EQ(box.shown, QStringList{"a,2,\"b\\"});
+}
+
+TEST_F(AlertTest, ScreenDebuggerReplacesTheBox) {
+    const FakeSystemAlert& box = FakeSystemAlert::install();
+    Alert::setScreenDebugger(stage());
+    Alert::show("a");
+    Alert::show("b", "c");
+    EXPECT_EQ(find<TextField>()->text(), "a\nb,c\n");
+    EXPECT_EQ(stage()->targetAt({20, 20}), stage());
+    EXPECT_TRUE(box.shown.isEmpty());
 }
 
 TEST_F(AlertTest, PulseUsesTheExtensionOnceThereIsOne) {

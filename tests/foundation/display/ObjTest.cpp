@@ -2,6 +2,7 @@
 
 #include "runtime/core/Errors.h"
 #include "runtime/display/Shape.h"
+#include "runtime/text/TextField.h"
 #include "support/StageTest.h"
 
 namespace tavelin {
@@ -92,6 +93,9 @@ TEST_F(ObjTest, OnlyWhatTakesThePointerAboveATargetCoversIt) {
     EXPECT_TRUE(Obj::isAccesibleByMouse(target, true, QPointF(10, 10)));
     dialog->setMouseEnabled(false);
     EXPECT_TRUE(Obj::isAccesibleByMouse(target));
+    stage()->addChild(make<TextField>());
+    EXPECT_TRUE(Obj::isAccesibleByMouse(target));
+    EXPECT_FALSE(Obj::isAccesibleByMouse(target, false));
     Obj::remove(top);
     EXPECT_FALSE(Obj::isAccesibleByMouse(target));
 }
