@@ -1,9 +1,12 @@
 #include "widgets/WidgetsClasses.h"
 
 #include "runtime/core/ClassRegistry.h"
+#include "widgets/gestures/SliderButtonSwitcher.h"
 
 namespace tavelin {
 
-void registerWidgetsClasses() {}
+void registerWidgetsClasses() {
+    ClassRegistry::add<SliderButtonSwitcher>("sliderMenu.SliderButtonSwitcher");
+}
 
 } // namespace tavelin
