@@ -62,6 +62,8 @@ public:
 
     /// True when a call would reach a function.
     explicit operator bool() const { return function_ && (!owned_ || owner_); }
+    /// Copies of one call-back are equal.
+    bool operator==(const Callback& other) const { return function_ == other.function_; }
     bool takesArgument() const { return takesArgument_; }
 
     /// Safe even when the function replaces or destroys this call-back.

@@ -2,6 +2,7 @@
 
 #include "runtime/core/EventLoop.h"
 #include "runtime/core/Services.h"
+#include "runtime/device/SystemFacts.h"
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Renderer.h"
@@ -44,9 +45,13 @@ bool isInButton(Ref<DisplayObject> object) {
 
 StageView& StageView::open() {
     StageView& view = provideService<StageView>(std::unique_ptr<StageView>(new StageView));
-    const QSize size = service<Options>().size;
-    view.resize(size.isValid() ? size / view.devicePixelRatio()
-                               : QSize(int(Stage::stageWidth), int(Stage::stageHeight)));
+    const Options& options = service<Options>();
+    if (options.size.isValid())
+        view.resize(options.size / view.devicePixelRatio());
+    else if (options.device != DeviceProfile::Desktop)
+        view.resize(service<SystemFacts>().screenResolution / view.devicePixelRatio());
+    else
+        view.resize(int(Stage::stageWidth), int(Stage::stageHeight));
     view.show();
     // Keys pass the native window once, on their way to whichever widget has the focus.
     view.windowHandle()->installEventFilter(&view);
