@@ -6,6 +6,7 @@
 #include "runtime/core/TypeName.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/host/Application.h"
+#include "runtime/text/TextField.h"
 
 #include <QJsonArray>
 #include <QWidget>
@@ -46,6 +47,8 @@ QJsonObject describe(const DisplayObject& object) {
         {"frame", clip ? clip->currentFrame() : 1},
         {"bounds", QJsonArray{bounds.x(), bounds.y(), bounds.width(), bounds.height()}},
         {"children", children}};
+    if (const auto* field = dynamic_cast<const TextField*>(&object))
+        node.insert("text", field->text());
     return node;
 }
 

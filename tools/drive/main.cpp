@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 #include "drive/FileCredentialStore.h"
+#include "drive/StandInDevices.h"
 #include "runtime/core/Services.h"
 #include "runtime/host/Host.h"
 #include "screens/Launch.h"
@@ -16,6 +17,7 @@ namespace {
 void drive(const QString& credentialsFile) {
     auto& clock =
         provideService<Clock>(std::make_unique<VirtualClock>(QDateTime::currentMSecsSinceEpoch()));
+    provideStandInDevices();
     if (!credentialsFile.isEmpty())
         provideService<CredentialStore>(std::make_unique<FileCredentialStore>(credentialsFile));
 

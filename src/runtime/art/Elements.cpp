@@ -3,7 +3,12 @@
 #include "runtime/art/Attributes.h"
 #include "runtime/art/Icon.h"
 #include "runtime/art/Panel.h"
+#include "runtime/art/Theme.h"
+#include "runtime/core/Services.h"
 #include "runtime/display/Shape.h"
+#include "runtime/text/Fonts.h"
+#include "runtime/text/StaticText.h"
+#include "runtime/text/TextField.h"
 
 #include <QLinearGradient>
 
@@ -55,6 +60,42 @@ ElementFactory compileIcon(Attributes& attributes) {
     };
 }
 
+/// What <text> and <field> have in common.
+StaticText::Label readLabel(Attributes& attributes) {
+    constexpr TextAlign alignments[] = {TextAlign::Right, TextAlign::Center, TextAlign::Left};
+    constexpr double fieldGutters = 4;
+    const auto& theme = service<Theme>();
+    const double size = attributes.number("size", theme.measure("body"));
+    const double oneLine = std::ceil(size * Fonts::lineHeight) + fieldGutters;
+    return {.text = attributes.text("value", QString()),
+            .box = {attributes.number("w"), attributes.number("h", oneLine)},
+            .size = size,
+            .bold = attributes.flag("bold"),
+            .color = attributes.color("color", theme.color("text")),
+            .align = alignments[attributes.choice("align", {"right", "center", "left"})],
+            .wrap = attributes.flag("multiline")};
+}
+
+ElementFactory compileField(Attributes& attributes) {
+    const StaticText::Label label = readLabel(attributes);
+    // The names by which the language file's font table knows our two weights.
+    const TextFormat format{.font = label.bold ? "B Yekan Bold Bold" : "B Yekan Regular",
+                            .size = label.size,
+                            .color = label.color.rgb() & 0xFFFFFF,
+                            .align = label.align,
+                            .leading = attributes.number("leading", 0)};
+    return [label, format] {
+        auto field = make<TextField>();
+        field->setDefaultTextFormat(format);
+        field->setWidth(label.box.width());
+        field->setHeight(label.box.height());
+        field->setMultiline(label.wrap);
+        field->setWordWrap(label.wrap);
+        field->setText(label.text);
+        return field;
+    };
+}
+
 } // namespace
 
 ElementFactory compileElement(Attributes& attributes) {
@@ -65,6 +106,10 @@ ElementFactory compileElement(Attributes& attributes) {
         return compileEllipse(attributes);
     if (tag == u"icon")
         return compileIcon(attributes);
+    if (tag == u"text")
+        return [label = readLabel(attributes)] { return make<StaticText>(label); };
+    if (tag == u"field")
+        return compileField(attributes);
     attributes.node().fail(QStringLiteral("there is no element <%1>").arg(tag));
 }
 
