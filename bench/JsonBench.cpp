@@ -45,9 +45,13 @@ TEST_F(JsonBench, KeepsUpWithQt) {
     const QString size = QString::asprintf(", %.1f MB of records", double(bytes.size()) / 1e6);
 
     Forms read;
-    const double parse = bestOf(15, [&] { JSONParser::parse(text, read); });
-    const double fromJson =
-        bestOf(15, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes)); });
+    double parse = qInf();
+    double fromJson = qInf();
+    // In turns, so that both meet the same load on the machine.
+    for (int round = 0; round < 10; ++round) {
+        parse = std::min(parse, bestOf(2, [&] { JSONParser::parse(text, read); }));
+        fromJson = std::min(fromJson, bestOf(2, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes)); }));
+    }
     ASSERT_TRUE(JSONParser::stringify(read) == text);
     reportRatio("JSON parse" + size, parse, "QJsonDocument::fromJson", fromJson, 2);
 

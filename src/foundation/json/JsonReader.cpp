@@ -109,15 +109,10 @@ void JsonReader::read(QVariantMap& field) {
 
 void JsonReader::read(Record& record) {
     const QJsonObject object = value_.toObject();
-    const Record::Fields fields = record.fields();
-    for (auto entry = object.begin(), end = object.end(); entry != end; ++entry) {
-        const QString key = entry.key();
-        for (const JsonField& field : fields) {
-            if (qsizetype(field.key.size()) == key.size() && key == latin1(field.key)) {
-                JsonReader reader(entry.value(), field.key);
-                field.read(reader, record);
-                break;
-            }
+    for (const JsonField& field : record.fields()) {
+        if (QJsonValue value = object.value(latin1(field.key)); !value.isUndefined()) {
+            JsonReader reader(std::move(value), field.key);
+            field.read(reader, record);
         }
     }
 }
