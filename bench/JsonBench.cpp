@@ -50,7 +50,8 @@ TEST_F(JsonBench, KeepsUpWithQt) {
     // In turns, so that both meet the same load on the machine.
     for (int round = 0; round < 10; ++round) {
         parse = std::min(parse, bestOf(2, [&] { JSONParser::parse(text, read); }));
-        fromJson = std::min(fromJson, bestOf(2, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes)); }));
+        fromJson = std::min(
+            fromJson, bestOf(2, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes)); }));
     }
     ASSERT_TRUE(JSONParser::stringify(read) == text);
     reportRatio("JSON parse" + size, parse, "QJsonDocument::fromJson", fromJson, 2);

@@ -19,6 +19,10 @@ public:
     void setActive(bool active);
     void announceExit();
 
+    /// Asks a platform that suspends inactive applications to let this one run on. A desktop does
+    /// so anyway.
+    bool executeInBackground = false;
+
 private:
     bool active_ = false;
 };

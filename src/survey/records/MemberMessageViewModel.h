@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/pages/LinkData.h"
 #include "foundation/json/Record.h"
 
 namespace tavelin {
@@ -16,6 +17,9 @@ struct MemberMessageViewModel final : Record {
     std::optional<Date> SendDateTime;
     /// Absent while it is unread.
     std::optional<Date> ReadDateTime;
+
+    /// A link that carries only this record.
+    LinkData linkData() { return LinkData().createLinkFor(QStringLiteral(""), this); }
 
     Fields fields() const override {
         using R = MemberMessageViewModel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/pages/LinkData.h"
 #include "foundation/json/Record.h"
 
 namespace tavelin {
@@ -14,6 +15,9 @@ struct ProjectViewModel final : Record {
     bool IsEnabled = false;
     int FeedbackFormRatio = 0;
     int SamplingType = 0;
+
+    /// A link that carries only this record.
+    LinkData linkData() { return LinkData().createLinkFor(QStringLiteral(""), this); }
 
     Fields fields() const override {
         using R = ProjectViewModel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/pages/LinkData.h"
 #include "foundation/json/Record.h"
 #include "survey/records/ProjectViewModel.h"
 #include "survey/records/SamplingTableFormViewModel.h"
@@ -28,6 +29,11 @@ public:
     QString TodoFileUId() const { return todoFileUId_; }
     void setTodoFileUId(const QString& id) {
         todoFileUId_ = id == u"00000000-0000-0000-0000-000000000000" ? QString() : id;
+    }
+
+    /// Named after the project, with the todo's id and this record.
+    LinkData creatLink() {
+        return LinkData().createLinkFor(QString::number(Todo->Id), this, -1, Project->Title);
     }
 
     Fields fields() const override {

@@ -1,0 +1,172 @@
+#include "survey/managers/FeedbackManager.h"
+
+#include "foundation/dates/LocalDate.h"
+#include "media/location/MyLocation.h"
+
+namespace tavelin {
+
+namespace {
+
+using Header = ProjectFormFillViewModel;
+
+/// A null in a field that starts as "" would come back from the archive as the word "null".
+QString orEmpty(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+FeedbackManager::FeedbackManager(qint64 resendRate)
+    : resendRate_(resendRate),
+      recorder_(make<QuestionRecorder>(
+          QuestionRecorder::OnRecorded(this, &FeedbackManager::attachRecording))) {
+    MyLocation::start();
+}
+
+void FeedbackManager::userChanged(const QString& userUniqueId) {
+    recorder_->stop();
+    if (uploader_)
+        uploader_->cancel();
+    archive_->store();
+    archive_ = make<FeedbackArchive>(userUniqueId);
+    uploader_ =
+        make<FeedbackUploader>(archive_, resendRate_, Callback<>(this, [this] {
+                                   dispatchEvent(FeedBackEvent(FeedBackEvent::FEEDBACKS_SUBMITED));
+                               }));
+    uploader_->restart();
+}
+
+void FeedbackManager::StartFeedback(const Ref<TodoFormViewModel>& todo, bool itIsReal) {
+    const int todoId = todo->Todo->Id;
+    recorder_->stop();
+    append(todoId, todo->FormTitle, !itIsReal);
+    archive_->store();
+}
+
+void FeedbackManager::updateSamplingTable(quint32 X, quint32 Y) {
+    const Ref<Header> header = openForm()->form->FormFill;
+    header->SamplingTableX = int(X);
+    header->SamplingTableY = int(Y);
+}
+
+void FeedbackManager::updateLocation(const Ref<LocationCodeViewModel>& locationCode) {
+    openForm()->form->Location = locationCode->clone();
+}
+
+bool FeedbackManager::StopFeedback(const Answers& answeredQuestions, bool isCompleted) {
+    recorder_->stop();
+    const int status = isCompleted ? Header::completed : Header::left;
+    for (const Ref<ProjectFormFillFormItemViewModel>& answer : answeredQuestions) {
+        answer->Value = orEmpty(answer->Value);
+        answer->Description = orEmpty(answer->Description);
+    }
+    const Ref<LocalArchivedFeedback> last = currentForm();
+    if (last->isCompleted && last->form->FormFill->ProjectFormFillStatusType == status &&
+        last->form->Items == answeredQuestions)
+        return archive_->store();
+
+    const Ref<LocalArchivedFeedback> entry = openForm();
+    Header& header = *entry->form->FormFill;
+    header.DeviceEndDateTime = LocalDate::date();
+    header.ProjectFormFillStatusType = status;
+    if (header.GPSRequired) {
+        header.GPSLatitudeEnd = MyLocation::GPSLatitude();
+        header.GPSLongitudeEnd = MyLocation::GPSLongitude();
+    }
+    entry->form->Items = answeredQuestions;
+    entry->isCompleted = true;
+
+    const bool isOnDisk = archive_->store();
+    if (!isOnDisk)
+        Log::warning("The form " + entry->fillId() + " is not on the disk yet");
+    if (uploader_ && !entry->isLocalDemo)
+        uploader_->restart();
+    return isOnDisk;
+}
+
+bool FeedbackManager::isTheLastFormReal() const {
+    const Ref<LocalArchivedFeedback> entry = archive_->current();
+    return !entry || !entry->isLocalDemo;
+}
+
+bool FeedbackManager::deleteLastFeedback() {
+    recorder_->stop();
+    if (archive_->entries.empty())
+        return false;
+    archive_->entries.pop_back();
+    return true;
+}
+
+void FeedbackManager::recordSound(const Ref<FormItemGenerationDataViewModel>& question) {
+    recorder_->record(question->Item->Id);
+}
+
+bool FeedbackManager::attachFileForCurrenQuestion(
+    const QByteArray& byte, const QString& extention,
+    const Ref<FormItemGenerationDataViewModel>& question) {
+    return openForm()->addFile(byte, extention.contains(u'.') ? extention : u'.' + extention,
+                               question->Item->Id);
+}
+
+PageData FeedbackManager::pageData(const std::optional<std::vector<int>>& includes) {
+    PageData page;
+    completedForms_ = canseledForms_ = 0;
+    for (auto entry = archive_->entries.rbegin(); entry != archive_->entries.rend(); ++entry) {
+        const Header& header = *(*entry)->form->FormFill;
+        if (includes && std::count(includes->begin(), includes->end(), header.TodoId) == 0)
+            continue;
+        page.links1.push_back((*entry)->linkData());
+        ++(header.ProjectFormFillStatusType == Header::completed ? completedForms_
+                                                                 : canseledForms_);
+    }
+    return page;
+}
+
+Ref<LocalArchivedFeedback> FeedbackManager::append(int todoId, const QString& todoName,
+                                                   bool isDemo) {
+    auto entry = make<LocalArchivedFeedback>();
+    entry->isLocalDemo = isDemo;
+    entry->form->Location = nullptr;
+    Header& header = *entry->form->FormFill;
+    header.TodoId = todoId;
+    header.TodoName = orEmpty(todoName);
+    header.ProjectFormFillStatusType = Header::left;
+    header.DeviceUniqueId = FeedbackArchive::newFillId();
+    header.DeviceStartDateTime = LocalDate::date();
+    header.GPSRequired = true;
+    header.GPSLatitudeStart = MyLocation::GPSLatitude();
+    header.GPSLongitudeStart = MyLocation::GPSLongitude();
+
+    const Ref<LocalArchivedFeedback> last = archive_->current();
+    if (last && (!last->isCompleted || last->isLocalDemo))
+        archive_->entries.pop_back();
+    archive_->entries.push_back(entry);
+    return entry;
+}
+
+Ref<LocalArchivedFeedback> FeedbackManager::currentForm() const {
+    Ref<LocalArchivedFeedback> entry = archive_->current();
+    if (!entry)
+        throw TextMessage("No form is open. Call StartFeedback first.");
+    return entry;
+}
+
+Ref<LocalArchivedFeedback> FeedbackManager::openForm() {
+    Ref<LocalArchivedFeedback> last = currentForm();
+    if (!last->isCompleted)
+        return last;
+    const Header& stopped = *last->form->FormFill;
+    Ref<LocalArchivedFeedback> entry = append(stopped.TodoId, stopped.TodoName, last->isLocalDemo);
+    entry->form->FormFill->SamplingTableX = stopped.SamplingTableX;
+    entry->form->FormFill->SamplingTableY = stopped.SamplingTableY;
+    if (last->form->Location)
+        entry->form->Location = last->form->Location->clone();
+    return entry;
+}
+
+void FeedbackManager::attachRecording(int formItemId, const QByteArray& wave) {
+    if (archive_->current() && openForm()->addFile(wave, ".wav", formItemId))
+        archive_->store();
+}
+
+} // namespace tavelin

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "content/pages/PageData.h"
+#include "runtime/core/EventDispatcher.h"
+#include "survey/managers/FeedBackEvent.h"
+#include "survey/managers/FeedbackUploader.h"
+#include "survey/managers/QuestionRecorder.h"
+#include "survey/records/FormItemGenerationDataViewModel.h"
+#include "survey/records/TodoFormViewModel.h"
+
+namespace tavelin {
+
+/// The member's filled forms: opens and stops them, attaches files and recordings, keeps them on
+/// the device and uploads them. It works on the current form, the newest of the archive, and raises
+/// a TextMessage when there is none to change.
+///
+/// A stopped form never changes. Should answers or files come after the stop, as when the history
+/// leads back to the questionnaire, they open a new form for the same todo, cell and location.
+class FeedbackManager final : public EventDispatcher {
+public:
+    using Answers = RecordList<ProjectFormFillFormItemViewModel>;
+
+    /// The milliseconds between attempts to post forms while there is no connection.
+    explicit FeedbackManager(qint64 resendRate = 60'000);
+
+    /// Stores the archive, loads that member's and uploads what waits in it.
+    void userChanged(const QString& userUniqueId);
+    void userLoggedOut() { userChanged(QStringLiteral("")); }
+
+    /// Opens a form, a demo unless `itIsReal`, in place of a current one that is open or a demo.
+    void StartFeedback(const Ref<TodoFormViewModel>& todo, bool itIsReal = true);
+    /// The chosen cell's column and row.
+    void updateSamplingTable(quint32 X, quint32 Y);
+    void updateLocation(const Ref<LocationCodeViewModel>& locationCode);
+    /// Attaches a running recording, closes the form and starts its upload. True when the form is
+    /// on the disk. After false it is in memory only, and the interviewer should be told; it is
+    /// uploaded all the same, and the same call again only repeats the attempt to store it.
+    bool StopFeedback(const Answers& answeredQuestions, bool isCompleted = true);
+    /// False only when the current form is a demo.
+    bool isTheLastFormReal() const;
+    /// False when there is no form. The stored archive follows at its next store.
+    bool deleteLastFeedback();
+
+    /// Attaches the recording that is running, and starts one for `question`.
+    void recordSound(const Ref<FormItemGenerationDataViewModel>& question);
+    void stopRecording() { recorder_->stop(); }
+    /// Takes the place of the question's file with that extension, whose dot may be left out. False
+    /// when the file could not be written and so is not attached.
+    bool attachFileForCurrenQuestion(const QByteArray& byte, const QString& extention,
+                                     const Ref<FormItemGenerationDataViewModel>& question);
+
+    /// A row for each form of those todos, or of all, newest first, with its
+    /// `LocalArchivedFeedback`.
+    PageData pageData(const std::optional<std::vector<int>>& includes = {});
+    /// Of the forms that the last `pageData` listed. An open form counts as cancelled.
+    quint32 completedForms() const { return completedForms_; }
+    quint32 canseledForms() const { return canseledForms_; }
+
+private:
+    Ref<LocalArchivedFeedback> append(int todoId, const QString& todoName, bool isDemo);
+    Ref<LocalArchivedFeedback> currentForm() const;
+    Ref<LocalArchivedFeedback> openForm();
+    void attachRecording(int formItemId, const QByteArray& wave);
+
+    qint64 resendRate_;
+    Ref<FeedbackArchive> archive_ = make<FeedbackArchive>(QString());
+    Ref<FeedbackUploader> uploader_;
+    Ref<QuestionRecorder> recorder_;
+    quint32 completedForms_ = 0;
+    quint32 canseledForms_ = 0;
+};
+
+} // namespace tavelin

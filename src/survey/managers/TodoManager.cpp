@@ -1,0 +1,178 @@
+#include "survey/managers/TodoManager.h"
+
+#include "survey/managers/UsableRecords.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr qint64 defaultRefreshPeriod = 10'000;
+constexpr qint64 acknowledgementRetryDelay = 60'000;
+
+template <class T, class Test>
+Ref<T> firstOf(const RecordList<T>& list, Test test) {
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const Ref<T>& entry) { return test(*entry); });
+    return found == list.end() ? nullptr : *found;
+}
+
+} // namespace
+
+TodoManager::TodoManager(qint64 TaskReloadTime)
+    : downloads_(make<TodoDownloads>(TodoDownloads::Listener{
+          .onForm = {this, &TodoManager::formArrived},
+          .onAllForms = {this, &TodoManager::allFormsArrived},
+          .onFormFailed = {this,
+                           [this](RestServiceCaller& loader) { loader.reLoad(retryDelay_); }}})),
+      refreshPeriod_(TaskReloadTime > 0 ? TaskReloadTime : defaultRefreshPeriod) {
+    clear();
+}
+
+void TodoManager::startUpdating() {
+    if (std::exchange(loading_, true))
+        return;
+    refresh_.stop();
+    service_todos_->load();
+}
+
+void TodoManager::stopUpdating() {
+    refresh_.stop();
+    downloads_->cancel();
+    service_todos_->cansel();
+}
+
+void TodoManager::clear() {
+    if (service_todos_)
+        service_todos_->cansel();
+    service_acknowledge_ = nullptr;
+    downloads_->cancel();
+    loading_ = hasList_ = false;
+    selectedTodoId_ = -1;
+    todos_.clear();
+    forms_.clear();
+    lastListReply_.clear();
+
+    service_todos_ = make<FeedbackTodoGetMine>();
+    service_todos_->addEventListener(RestEvent::SERVER_RESULT, this, &TodoManager::listArrived);
+    service_todos_->addEventListener(RestEvent::CONNECTION_ERROR, this, &TodoManager::listFailed);
+}
+
+std::optional<RecordList<TodoFormViewModel>> TodoManager::getTodos() const {
+    return hasList_ ? std::optional(JSONParser::makeCopy(todos_)) : std::nullopt;
+}
+
+std::optional<RecordList<FormFormViewModel>> TodoManager::getForms() const {
+    return forms_.empty() ? std::nullopt : std::optional(JSONParser::makeCopy(forms_));
+}
+
+PageData TodoManager::getTodosPageData(int filterProjectId,
+                                       const std::optional<PageData>& samplePageData) const {
+    PageData page;
+    if (samplePageData)
+        page.id = samplePageData->id + u'_' + QString::number(filterProjectId);
+    for (const Ref<TodoFormViewModel>& todo : todos_) {
+        if (filterProjectId == 0 || todo->Project->Id == filterProjectId)
+            page.links1.push_back(todo->creatLink());
+    }
+    return page;
+}
+
+RecordList<ProjectViewModel> TodoManager::myProjectsList() const {
+    RecordList<ProjectViewModel> projects;
+    for (const Ref<TodoFormViewModel>& todo : todos_) {
+        if (!firstOf(projects,
+                     [&](const auto& project) { return project.Id == todo->Project->Id; }))
+            projects.push_back(todo->Project);
+    }
+    return projects;
+}
+
+Ref<TodoFormViewModel> TodoManager::getTodoFromTodoId(int todoId) const {
+    return firstOf(todos_, [&](const auto& todo) { return todo.Todo->Id == todoId; });
+}
+
+Ref<FormFormViewModel> TodoManager::getFormFromTodoId(int todoId) const {
+    const Ref<TodoFormViewModel> todo = getTodoFromTodoId(todoId);
+    return todo ? getFormFromFormId(todo->FormId) : nullptr;
+}
+
+Ref<FormFormViewModel> TodoManager::getFormFromFormId(quint32 todoFormId) const {
+    return firstOf(forms_, [&](const auto& form) { return quint32(form.Form->Id) == todoFormId; });
+}
+
+bool TodoManager::selectTodo(int todoId) {
+    selectedTodoId_ = getTodoFromTodoId(todoId) ? todoId : -1;
+    return selectedTodoId_ == todoId;
+}
+
+void TodoManager::listArrived() {
+    retryDelay_ = ReloadTimeOut;
+    const QString reply = service_todos_->pureData();
+    const bool isChanged = std::exchange(lastListReply_, reply) != reply;
+    if (isChanged) {
+        todos_ = JSONParser::makeCopy(service_todos_->data);
+        keepUsableTodos(todos_);
+        formless_.clear();
+        hasList_ = true;
+    }
+    dispatchEvent(FeedBackEvent(FeedBackEvent::TODOS_READY, isChanged));
+    if (isChanged)
+        downloads_->start(todos_);
+    if (!isChanged || todos_.empty())
+        finish(isChanged);
+}
+
+void TodoManager::listFailed() {
+    service_todos_->reLoad(retryDelay_);
+    retryDelay_ = std::min(retryDelay_ + ReloadTimeOut, maxReloadTime);
+}
+
+void TodoManager::formArrived(const Ref<FormFormViewModel>& form,
+                              const Ref<TodoFormViewModel>& todo) {
+    retryDelay_ = ReloadTimeOut;
+    if (!form)
+        return formless_.push_back(todo);
+    std::erase(forms_, getFormFromFormId(quint32(form->Form->Id)));
+    forms_.push_back(form);
+    dispatchEvent(FeedBackEvent(FeedBackEvent::FORM_READY, true, form->Form->Id));
+}
+
+void TodoManager::allFormsArrived() {
+    for (const Ref<TodoFormViewModel>& todo : std::exchange(formless_, {})) {
+        if (!getFormFromFormId(todo->FormId))
+            std::erase(todos_, todo);
+        // The next refresh asks for the form again, even if the list is the same.
+        lastListReply_.clear();
+    }
+    if (!todos_.empty())
+        acknowledge();
+    finish(true);
+}
+
+void TodoManager::acknowledge() {
+    service_acknowledge_ = make<FeedbackTodoAcknowledge>();
+    service_acknowledge_->addEventListener(RestEvent::SERVER_RESULT, this,
+                                           [] { Log::debug("The todos are acknowledged"); });
+    service_acknowledge_->addEventListener(
+        RestEvent::SERVER_ERROR, this, [](const RestEvent& failure) {
+            Log::debug(
+                QStringLiteral("The acknowledgement failed with code %1").arg(failure.errorCode));
+        });
+    service_acknowledge_->addEventListener(RestEvent::CONNECTION_ERROR, this, [this] {
+        service_acknowledge_->reLoad(acknowledgementRetryDelay);
+    });
+
+    std::vector<int> ids;
+    for (const Ref<TodoFormViewModel>& todo : todos_)
+        ids.push_back(todo->Todo->Id);
+    service_acknowledge_->load(ids);
+}
+
+void TodoManager::finish(bool isChanged) {
+    loading_ = false;
+    // Before the notice, so that a listener that fails cannot end the refreshing.
+    refresh_.startOnce(refreshPeriod_, {this, &TodoManager::startUpdating});
+    dispatchEvent(FeedBackEvent(FeedBackEvent::ALL_FORMS_READY, isChanged));
+}
+
+} // namespace tavelin

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "content/pages/PageData.h"
+#include "survey/callers/FeedbackTodoAcknowledge.h"
+#include "survey/callers/FeedbackTodoGetMine.h"
+#include "survey/managers/FeedBackEvent.h"
+#include "survey/managers/TodoDownloads.h"
+
+namespace tavelin {
+
+/// Keeps the member's todos and their questionnaires up to date, and at hand without a connection.
+/// A refresh sends TODOS_READY, a FORM_READY for each form when the list has changed, and
+/// ALL_FORMS_READY. What it hands out is complete in the sense of UsableRecords.h; unless a copy is
+/// promised, it is the cached record itself.
+class TodoManager final : public EventDispatcher {
+public:
+    /// The step by which the retry delay grows, and its ceiling.
+    static constexpr qint64 ReloadTimeOut = 5000;
+    static constexpr qint64 maxReloadTime = 60'000;
+
+    /// The milliseconds from one refresh to the next; 0 means 10000.
+    explicit TodoManager(qint64 TaskReloadTime = 0);
+
+    /// Does nothing while a refresh is under way.
+    void startUpdating();
+    /// A refresh that this breaks off counts as under way until `clear`.
+    void stopUpdating();
+    /// Forgets everything; later requests carry the ids of the member who is signed in now.
+    void clear();
+
+    /// A deep copy; none before the first list.
+    std::optional<RecordList<TodoFormViewModel>> getTodos() const;
+    /// A deep copy; none when there is no form.
+    std::optional<RecordList<FormFormViewModel>> getForms() const;
+    /// One row for each todo of that project, or of all for 0. The page's id is the sample's, "_"
+    /// and the filter.
+    PageData getTodosPageData(int filterProjectId = 0,
+                              const std::optional<PageData>& samplePageData = {}) const;
+    /// In the order of their first appearance.
+    RecordList<ProjectViewModel> myProjectsList() const;
+
+    Ref<TodoFormViewModel> getTodoFromTodoId(int todoId) const;
+    Ref<FormFormViewModel> getFormFromTodoId(int todoId) const;
+    Ref<FormFormViewModel> getFormFromFormId(quint32 todoFormId) const;
+
+    /// -1 deselects. So does the id of no todo, which gives false.
+    bool selectTodo(int todoId = -1);
+    int getSelectedTodoId() const { return selectedTodoId_; }
+    Ref<TodoFormViewModel> getSelectedTodo() const { return getTodoFromTodoId(selectedTodoId_); }
+    Ref<FormFormViewModel> getSelectedTodosForm() const {
+        return getFormFromTodoId(selectedTodoId_);
+    }
+
+private:
+    void listArrived();
+    void listFailed();
+    void formArrived(const Ref<FormFormViewModel>& form, const Ref<TodoFormViewModel>& todo);
+    void allFormsArrived();
+    void acknowledge();
+    void finish(bool isChanged);
+
+    Ref<FeedbackTodoGetMine> service_todos_;
+    Ref<FeedbackTodoAcknowledge> service_acknowledge_;
+    Ref<TodoDownloads> downloads_;
+    RecordList<TodoFormViewModel> todos_;
+    RecordList<FormFormViewModel> forms_;
+    /// Those whose form was of no use in the refresh under way.
+    RecordList<TodoFormViewModel> formless_;
+    bool hasList_ = false;
+    QString lastListReply_;
+    qint64 refreshPeriod_;
+    qint64 retryDelay_ = 0;
+    Timer refresh_;
+    int selectedTodoId_ = -1;
+    bool loading_ = false;
+};
+
+} // namespace tavelin

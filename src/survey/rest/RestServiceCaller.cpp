@@ -1,0 +1,133 @@
+#include "survey/rest/RestServiceCaller.h"
+
+#include "runtime/core/Services.h"
+#include "survey/rest/ErrorEnum.h"
+#include "survey/rest/RestService.h"
+#include "survey/rest/RestServiceSaver.h"
+
+#include <QRegularExpression>
+
+namespace tavelin {
+
+namespace {
+
+bool isWebPage(const QByteArray& body) {
+    static const QRegularExpression opening(
+        R"(\A\s*(<\?xml[^>]*>\s*|<!--.*?-->\s*)*<(!doctype\s+html|(html|head|body|title|meta|script|h1)\b))",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return opening.match(QString::fromUtf8(body.left(2048))).hasMatch();
+}
+
+RestEvent connectionError() {
+    return RestEvent(RestEvent::CONNECTION_ERROR, {}, ErrorEnum::ConnectionError);
+}
+
+} // namespace
+
+RestServiceCaller::RestServiceCaller(QString endpoint, Replies replies,
+                                     const OfflineOptions& options, HttpMethod method)
+    : endpoint_(std::move(endpoint)),
+      replies_(replies),
+      options_(options),
+      offlineDate_(options.maximomOfflineData.value_or(Date::now())),
+      request_{.url = RestService::domain() + endpoint_,
+               .method = method,
+               .headers = {{"api-key", RestService::serviceKey()},
+                           {"Content-Type", "application/json"},
+                           {"dh-U", RestService::UId()},
+                           {"dh-UAuth", RestService::UIdAuth()}}} {}
+
+void RestServiceCaller::reLoad(qint64 delay) {
+    cansel();
+    retry_.startOnce(delay, {this, [this] { loadParam(); }});
+}
+
+void RestServiceCaller::cansel() {
+    ++cancellations_;
+    retry_.stop();
+    transfer_.reset();
+}
+
+QString RestServiceCaller::pureData() const {
+    if (!lastReply_)
+        return {};
+    return lastReply_->isEmpty() ? QStringLiteral("") : QString::fromUtf8(*lastReply_);
+}
+
+void RestServiceCaller::changeOfflineDate(const std::optional<Date>& newDate) {
+    offlineDate_ = newDate.value_or(Date::now());
+}
+
+void RestServiceCaller::loadParam() {
+    const Ref<RestServiceCaller> keptAlive = this;
+    cansel();
+    onUpdateProccess_ = false;
+    if (options_.instantOfflineData) {
+        if (const std::optional<QByteArray> stored =
+                RestServiceSaver::load(endpoint_, request_.body)) {
+            const bool stale = RestServiceSaver::isExpired(endpoint_, request_.body, offlineDate_);
+            const quint64 before = cancellations_;
+            // As a new reply, so that it is stored again and its freshness starts anew.
+            handle(*stored, Origin::Server);
+            if (!stale || cancellations_ != before)
+                return;
+            onUpdateProccess_ = true;
+        }
+    }
+    transfer_ = service<Http>().send(request_, {.finished = {this, &RestServiceCaller::finished}});
+}
+
+void RestServiceCaller::finished(const HttpReply& reply) {
+    if (comesFromTheServer(reply))
+        return handle(reply.body, Origin::Server);
+    Log::debug("No reply from " + endpoint_ + ": " +
+               (reply.ok() ? "a web page came instead" : reply.error));
+    if (options_.offlineDataIsOK) {
+        if (const std::optional<QByteArray> stored =
+                RestServiceSaver::load(endpoint_, request_.body))
+            return handle(*stored, Origin::Store);
+    }
+    announce(connectionError());
+}
+
+bool RestServiceCaller::comesFromTheServer(const HttpReply& reply) const {
+    if (!reply.ok())
+        return RestFullJSONParser::isFailureEnvelope(reply.body);
+    // A file has no envelope to vouch for it, and a captive portal answers everything with 200.
+    return replies_ == Replies::Text || !isWebPage(reply.body);
+}
+
+void RestServiceCaller::handle(const QByteArray& reply, Origin origin) {
+    const Ref<RestFullJSONParser> envelope = read(reply);
+    const bool changed = std::exchange(lastReply_, reply) != reply;
+    if constexpr (RestService::debug_show_results)
+        Log::debug(endpoint_ + ": " + pureData());
+    if (envelope->error)
+        return reportFailure(*envelope);
+
+    if (options_.offlineDataIsOK && origin == Origin::Server)
+        RestServiceSaver::save(endpoint_, request_.body,
+                               replies_ == Replies::Bytes ? QVariant(reply) : QVariant(pureData()));
+    if (!onUpdateProccess_)
+        announce(RestEvent(RestEvent::SERVER_RESULT));
+    else if (changed)
+        announce(RestEvent(RestEvent::SERVER_RESULT_UPDATE));
+}
+
+void RestServiceCaller::reportFailure(const RestFullJSONParser& envelope) {
+    RestEvent failure(RestEvent::SERVER_ERROR, envelope.msgs, envelope.exceptionType);
+    if (hasEventListener(RestEvent::SERVER_ERROR))
+        return announce(failure);
+    const quint64 before = cancellations_;
+    RestService::eventDispatcher().dispatchEvent(failure);
+    // A failure that signs the member out cancels this request; it must not bring on a retry.
+    if (cancellations_ == before)
+        announce(connectionError());
+}
+
+void RestServiceCaller::announce(RestEvent event) {
+    dispatchEvent(RestEvent(event));
+    RestService::eventDispatcher().dispatchEvent(event);
+}
+
+} // namespace tavelin

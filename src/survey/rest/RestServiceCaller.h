@@ -1,0 +1,80 @@
+#pragma once
+
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/core/Timer.h"
+#include "runtime/io/Http.h"
+#include "survey/rest/RestEvent.h"
+#include "survey/rest/RestFullJSONParser.h"
+
+namespace tavelin {
+
+/// How a caller uses stored replies.
+struct OfflineOptions {
+    /// Good replies are stored, and answer a request that finds no connection.
+    bool offlineDataIsOK = true;
+    /// A stored reply is delivered before `load` returns; the server is asked only when it is
+    /// stale.
+    bool instantOfflineData = false;
+    /// What was saved before this is stale; without one, the caller's creation.
+    std::optional<Date> maximomOfflineData;
+};
+
+/// Sends the requests of one endpoint, one at a time, and reports each as a `RestEvent`. Its
+/// headers, the member's ids among them, are those of the moment it was created. Dropping it
+/// cancels it.
+///
+/// Unless something listens on the caller for SERVER_ERROR, a failure that the server reports goes
+/// to the global dispatcher alone, and is followed by a CONNECTION_ERROR on both.
+class RestServiceCaller : public EventDispatcher {
+public:
+    /// Cancels, and sends the same request again after `delay` milliseconds.
+    void reLoad(qint64 delay = 20'000);
+    /// No event follows.
+    void cansel();
+
+    /// The last reply, good or bad, from the server or the store; null before the first.
+    QString pureData() const;
+    /// Without a date, now.
+    void changeOfflineDate(const std::optional<Date>& newDate = {});
+
+protected:
+    enum class Replies { Text, Bytes };
+
+    RestServiceCaller(QString endpoint, Replies replies, const OfflineOptions& options,
+                      HttpMethod method);
+
+    /// Sends the request with the body that it had before, if any.
+    void loadParam();
+    template <class Body>
+    void loadParam(const Body& obj) {
+        request_.body = JSONParser::stringifyUtf8(obj);
+        loadParam();
+    }
+
+    /// Reads a reply into the caller's record.
+    virtual Ref<RestFullJSONParser> read(const QByteArray& reply) = 0;
+
+private:
+    enum class Origin { Server, Store };
+
+    void finished(const HttpReply& reply);
+    bool comesFromTheServer(const HttpReply& reply) const;
+    void handle(const QByteArray& reply, Origin origin);
+    void reportFailure(const RestFullJSONParser& envelope);
+    void announce(RestEvent event);
+
+    QString endpoint_;
+    Replies replies_;
+    OfflineOptions options_;
+    Date offlineDate_;
+    HttpRequest request_;
+    std::unique_ptr<HttpTransfer> transfer_;
+    Timer retry_;
+    std::optional<QByteArray> lastReply_;
+    /// The request refreshes a reply that was delivered from the store.
+    bool onUpdateProccess_ = false;
+    /// Tells whether a listener has cancelled or replaced the request that is being reported.
+    quint64 cancellations_ = 0;
+};
+
+} // namespace tavelin
