@@ -1,8 +1,11 @@
 #include "content/language/Language.h"
 
+#include "content/input/FarsiInputCorrection.h"
 #include "content/language/LanguageEvent.h"
 #include "content/pages/TextFile.h"
+#include "content/shaping/UnicodeStatic.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/KeyValueStore.h"
 #include "runtime/io/Xml.h"
@@ -30,11 +33,14 @@ bool isOn(const QDomElement& info, const QString& attribute) {
 void Language::setUp(const QString& languageFile, const Ref<Stage>& mystage) {
     stage_ = mystage;
     file_ = TextFile::loadDataFile(languageFile);
+    // Before the change, whose walk of the stage is heard here as well.
+    if (mystage)
+        mystage->addEventListener(Event::ADDED, this, &Language::joined, 1);
+    else
+        Log::debug("**languagesAuto Convert is disabled");
+
     const QVariant saved = savedLanguage().value("lang");
     changeLanguage(saved.isValid() ? saved.toString() : group("currentlang").text().trimmed());
-
-    if (!mystage)
-        Log::debug("**languagesAuto Convert is disabled");
     langDispatcher.dispatchEvent(Event(IM_READY_EVENT));
 }
 
@@ -48,16 +54,43 @@ void Language::changeLanguage(const QString& languageID) {
     const QDomElement info = childNamed(group("language_info"), id_);
     isArabic_ = isOn(info, "arabic");
     rtl_ = isOn(info, "rtl");
+    restyler_.setLooks(readLooks());
 
-    if (const Ref<Stage> stage = stage_.lock())
+    if (const Ref<Stage> stage = stage_.lock()) {
+        UnicodeStatic::settings().deactiveConvertor = !isArabic_;
+        FarsiInputCorrection::settings().preventConvertor = !isArabic_;
+        FarsiInputCorrection::settings().detectArabic = isArabic_;
+        manageAll(stage);
         stage->dispatchEvent(LanguageEvent(LanguageEvent::LANGUAGE_CHANGED));
-    else
+    } else {
         Log::debug("**Auto language switch is disabled");
+    }
     dispatchEvent(LanguageEvent(LanguageEvent::LANGUAGE_CHANGED));
 }
 
 bool Language::hasThisLangID(const QString& langID) const {
     return !childNamed(group("language_info"), langID).isNull();
+}
+
+Restyler::Looks Language::readLooks() const {
+    Restyler::Looks looks{.isArabic = isArabic_};
+    for (const QDomElement& clip : Xml::children(group("movieclips"))) {
+        if (const QDomElement frame = childNamed(clip, id_); !frame.isNull())
+            looks.frames.insert(clip.tagName(), toInt32(toNumber(frame.text())));
+    }
+    for (const QDomElement& font : Xml::children(group("fonts_switch"), "font")) {
+        const QDomElement from = childNamed(font, id_).firstChildElement("from");
+        const QDomElement to = childNamed(font, id_).firstChildElement("to");
+        if (!from.isNull()) {
+            looks.fonts.push_back({from.attribute("name").toLower(), from.attribute("bold"),
+                                   to.attribute("name"), to.attribute("bold") == u"true"});
+        }
+    }
+    return looks;
+}
+
+void Language::joined(Event& event) {
+    MangeItem(event.target().as<DisplayObject>());
 }
 
 QDomElement Language::group(const QString& name) const {

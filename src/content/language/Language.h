@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/language/Restyler.h"
 #include "content/language/SmartObject.h"
 #include "runtime/core/EventDispatcher.h"
 
@@ -25,6 +26,11 @@ public:
     void changeLanguage(const QString& languageID);
     bool hasThisLangID(const QString& langID) const;
 
+    /// Restyles everything below `targ` as if it had just joined the display tree.
+    void manageAll(const Ref<DisplayObject>& targ) { restyler_.announceDescendants(targ); }
+    /// Restyles one text field, or one clip and what is in it.
+    void MangeItem(const Ref<DisplayObject>& Targ) { restyler_.restyle(Targ); }
+
     const QString& id() const { return id_; }
     bool rtl() const { return rtl_; }
     /// Written in Arabic script, so that its texts need shaping.
@@ -35,8 +41,11 @@ public:
 
 private:
     QDomElement group(const QString& name) const;
+    Restyler::Looks readLooks() const;
+    void joined(Event& event);
 
     QDomDocument file_;
+    Restyler restyler_;
     Weak<Stage> stage_;
     QString id_;
     bool rtl_ = false;
