@@ -72,4 +72,8 @@ void AnimData::forward(const Ref<MovieClip>& target) {
     stepThrough(target, 1);
 }
 
+void AnimData::stopStepping(const Ref<MovieClip>& target) {
+    target->removeEventListeners(&service<Steps>());
+}
+
 } // namespace tavelin

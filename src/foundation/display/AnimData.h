@@ -31,6 +31,8 @@ public:
     /// To the first or the last frame, on the stage or not. Each takes over from the other.
     static void rewind(const Ref<MovieClip>& target);
     static void forward(const Ref<MovieClip>& target);
+    /// Ends either where it stands.
+    static void stopStepping(const Ref<MovieClip>& target);
 };
 
 } // namespace tavelin

@@ -124,6 +124,11 @@ void SoundPlayer::pause(quint32 soundID, bool withOutFadeOut) {
         row->pause(withOutFadeOut);
 }
 
+void SoundPlayer::pauseAll() {
+    for (const Ref<SoundRow>& row : std::vector(service<SoundTable>().rows))
+        row->pause(true);
+}
+
 void SoundPlayer::volumeContril(quint32 soundID, double newVolume) {
     if (const auto row = find(soundID))
         row->setTargetVolume(newVolume);

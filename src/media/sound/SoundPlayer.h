@@ -63,6 +63,8 @@ public:
     static void removeSound(quint32 soundID);
     static void play(quint32 soundID, const PlayOptions& options = {});
     static void pause(quint32 soundID, bool withOutFadeOut = false);
+    /// Pauses every sound, without a fade.
+    static void pauseAll();
     /// Sets the volume to fade to, held within 0 and 1.
     static void volumeContril(quint32 soundID, double newVolume);
     static void stepForward(quint32 soundId, quint32 howMuchMiliseconds = 10'000);
