@@ -1,9 +1,13 @@
 #include "screens/ScreensClasses.h"
 
 #include "runtime/core/ClassRegistry.h"
+#include "screens/elements/PreLoaderClass.h"
 
 namespace tavelin {
 
-void registerScreensClasses() {}
+void registerScreensClasses() {
+    const QString elements = "rudaZevi.ui.elements.";
+    ClassRegistry::add<PreLoaderClass>(elements + "PreLoaderClass");
+}
 
 } // namespace tavelin

@@ -65,7 +65,7 @@ public:
     void setRotation(double degrees) { set(&Pose::rotation, degrees); }
     /// Kept as given; painting holds it within 0 and 1.
     void setAlpha(double alpha) { set(&Pose::alpha, alpha); }
-    void setVisible(bool visible);
+    virtual void setVisible(bool visible);
     void set(double Pose::*property, double value);
 
     /// The size of the bounds in the parent's units.
