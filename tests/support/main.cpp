@@ -5,7 +5,7 @@
 
 // Leaks inside system libraries that we cannot mend.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libpulse\n";
 }
 
 extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)

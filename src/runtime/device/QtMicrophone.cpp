@@ -25,6 +25,7 @@ SampleLayout layoutOf(const QAudioFormat& format) {
 class QtMicrophone final : public Microphone {
 public:
     ~QtMicrophone() override {
+        stream_ = nullptr;
         if (source_)
             source_->disconnect();
     }
@@ -69,7 +70,8 @@ private:
     }
 
     void drain() {
-        if (stream_ && converter_)
+        // Reading from a source that has stopped aborts the process inside PulseAudio.
+        if (stream_ && converter_ && source_->state() != QAudio::StoppedState)
             deliver(converter_->convert(stream_->readAll()));
     }
 

@@ -133,6 +133,8 @@ public:
     QtSound(const QUrl& url, Callback<> onLoaded, Callback<const QString&> onError)
         : onLoaded_(std::move(onLoaded)), onError_(std::move(onError)) {
         onStatus(probe_, [this](QMediaPlayer::MediaStatus status) { follow(status); });
+        // A player without an output calls a good sound invalid.
+        probe_.setAudioOutput(&unheard_);
         probe_.setSource(url);
     }
 
@@ -172,6 +174,7 @@ private:
     double length_ = 0;
     Callback<> onLoaded_;
     Callback<const QString&> onError_;
+    QAudioOutput unheard_;
     QMediaPlayer probe_;
 };
 
