@@ -14,22 +14,8 @@ namespace {
 constexpr qsizetype payloadSize = 6;
 constexpr int blurPasses = 3;
 
-QImage resized(const QImage& picture, const ImageJobOptions& options) {
-    double width = options.imageW;
-    double height = options.imageH;
-    if (width == 0 && height == 0)
-        return picture;
-    if (height == 0)
-        height = picture.height() * width / picture.width();
-    else if (width == 0)
-        width = picture.width() * height / picture.height();
-    return BitmapEffects::changeSize(
-        picture, width, height,
-        {.keepRatio = options.keepRatio, .keepAllImageInFrame = options.loadInThisArea});
-}
-
 QVariantList finish(QImage picture, const ImageJobOptions& options) {
-    picture = resized(picture, options);
+    picture = ImageJob::resized(picture, options);
     if (options.blur > 0)
         BitmapEffects::blur(picture, options.blur, blurPasses);
     picture.convertTo(QImage::Format_ARGB32);
@@ -63,6 +49,20 @@ QVariantList ImageJob::run(const QVariantList& payload) {
     } catch (const std::exception& error) {
         return {QString(errorPrefix + QString::fromUtf8(error.what()))};
     }
+}
+
+QImage ImageJob::resized(const QImage& picture, const ImageJobOptions& options) {
+    double width = options.imageW;
+    double height = options.imageH;
+    if (width == 0 && height == 0)
+        return picture;
+    if (height == 0)
+        height = picture.height() * width / picture.width();
+    else if (width == 0)
+        width = picture.width() * height / picture.height();
+    return BitmapEffects::changeSize(
+        picture, width, height,
+        {.keepRatio = options.keepRatio, .keepAllImageInFrame = options.loadInThisArea});
 }
 
 QImage ImageJob::toImage(const QVariantList& result) {

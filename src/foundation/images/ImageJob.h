@@ -25,6 +25,8 @@ public:
     static QVariantList payload(const QVariant& source, const ImageJobOptions& options);
     /// Any thread may run it; it raises nothing.
     static QVariantList run(const QVariantList& payload);
+    /// The resizing step alone. Raises a RuntimeError for a size that gives no picture.
+    static QImage resized(const QImage& picture, const ImageJobOptions& options);
     /// A null image for an error result.
     static QImage toImage(const QVariantList& result);
 };

@@ -56,8 +56,8 @@ public:
     double alpha() const { return pose_.alpha; }
     bool visible() const { return pose_.visible; }
 
-    void setX(double x) { set(&Pose::x, x); }
-    void setY(double y) { set(&Pose::y, y); }
+    virtual void setX(double x) { set(&Pose::x, x); }
+    virtual void setY(double y) { set(&Pose::y, y); }
     void setPosition(QPointF position);
     void setScaleX(double scale) { set(&Pose::scaleX, scale); }
     void setScaleY(double scale) { set(&Pose::scaleY, scale); }
@@ -68,9 +68,10 @@ public:
     virtual void setVisible(bool visible);
     void set(double Pose::*property, double value);
 
-    /// The size of the bounds in the parent's units.
-    double width() const { return boundsInParent().width(); }
-    double height() const { return boundsInParent().height(); }
+    /// The size of the bounds in the parent's units, unless a class knows better what room it
+    /// takes.
+    virtual double width() const { return boundsInParent().width(); }
+    virtual double height() const { return boundsInParent().height(); }
     /// Scales the object to that size; an object without extent keeps its scale.
     virtual void setWidth(double width);
     virtual void setHeight(double height);
