@@ -14,6 +14,7 @@ public:
     // A letter's or digit's code is its upper-case ASCII code; any other key has 0.
     static constexpr int BACKSPACE = 8;
     static constexpr int ENTER = 13;
+    static constexpr int SPACE = 32;
     static constexpr int PAGE_UP = 33;
     /// The soft keyboard's action key.
     static constexpr int ACTION = 16777230;

@@ -23,6 +23,7 @@ int keyCodeOf(int key) {
     switch (key) {
     case Qt::Key_Back: return KeyboardEvent::BACK;
     case Qt::Key_Backspace: return KeyboardEvent::BACKSPACE;
+    case Qt::Key_Space: return KeyboardEvent::SPACE;
     case Qt::Key_PageUp: return KeyboardEvent::PAGE_UP;
     case Qt::Key_Enter:
     case Qt::Key_Return: return KeyboardEvent::ENTER;

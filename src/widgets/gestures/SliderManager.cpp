@@ -3,6 +3,7 @@
 #include "runtime/core/Services.h"
 #include "widgets/gestures/SliderButtonSwitcher.h"
 #include "widgets/gestures/SlidingMenus.h"
+#include "widgets/popup/PopMenu.h"
 
 namespace tavelin {
 
@@ -30,6 +31,8 @@ void SliderManager::doNotActOnThisObject(const Ref<DisplayObject>& excludedObjec
 }
 
 void SliderManager::openMenu(std::optional<MenuEdge> MenuDirection) {
+    if (PopMenu::isOpen())
+        return;
     unLock();
     for (const MenuEdge edge : {LEFT_MENU, RIGHT_MENU, TOP_MENU, BOTTOM_MENU}) {
         if (menus().has(edge) && MenuDirection.value_or(edge) == edge)

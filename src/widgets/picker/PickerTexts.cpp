@@ -1,0 +1,48 @@
+#include "widgets/picker/PickerTexts.h"
+
+#include "content/language/Language.h"
+#include "content/pages/Contents.h"
+#include "runtime/core/Log.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr std::pair<const char*, const char*> persianTexts[] = {
+    {"cansel", "لغو"},
+    {"back_folder", "بازگشت به بالا"},
+    {"back", "بازگشت"},
+    {"save", "ذخیره"},
+    {"search", "جستجو"},
+    {"no_file_here", "هیچ فایلی در این مسیر وجود ندارد"},
+    {"file_selector_title", "انتخاب فایل"},
+    {"see_the_result", "مشاهده"},
+    {"founded_items", "فایل های یافت شده:"},
+    {"founded_files_with", "فایل های یافت شده با نام :"},
+    {"please_wait", "لطفاً کمی صبر کنید ..."},
+};
+
+} // namespace
+
+void PickerTexts::supplyMissing() {
+    if (!Contents::hasLang())
+        Contents::setLang(make<Language>());
+    SmartObject& texts = Contents::lang().t;
+    QString snippets;
+    for (const auto& [id, text] : persianTexts) {
+        if (texts.contains(id))
+            continue;
+        texts.saveValue(id, text);
+        snippets += QStringLiteral("\t<%1>\n\t\t<fa>%2</fa>\n\t</%1>\n").arg(id, text);
+    }
+    if (!snippets.isEmpty()) {
+        Log::debug("Please add below tags to the Language.xml file for FileBrowser class.\n\n" +
+                   snippets);
+    }
+}
+
+QString PickerTexts::of(const char* id) {
+    return Contents::lang().t[id];
+}
+
+} // namespace tavelin

@@ -1,0 +1,230 @@
+#include "foundation/dates/DateShamsi.h"
+#include "runtime/art/ArtLibrary.h"
+#include "support/StageTest.h"
+#include "widgets/WidgetsClasses.h"
+#include "widgets/fields/PopField.h"
+#include "widgets/fields/PopFieldDate.h"
+#include "widgets/fields/PopFieldTime.h"
+
+namespace tavelin {
+namespace {
+
+class Fields : public StageTest {
+protected:
+    Fields() { registerWidgetsClasses(); }
+
+    template <class T>
+    Ref<T> place(const char* symbol) {
+        Ref<T> field = stage()->addChild(ArtLibrary::create<T>(symbol));
+        field->setPosition({512, 100});
+        field->addEventListener(Event::CHANGE, this, [this] { ++changes; });
+        return field;
+    }
+    bool isEditing() { return view().focusWidget() != &view(); }
+    static Date solar(int year, int month, int day) {
+        return DateShamsi::shamsiToMiladi(DateShamsi(year, month - 1, day));
+    }
+    static QString shown(const PopFieldDate& field) {
+        return field.yearTF->text() + u'/' + field.monthTF->text() + u'/' + field.dayTF->text();
+    }
+
+    int changes = 0;
+};
+
+TEST_F(Fields, ATextFieldAnnouncesItsTextWhenTheEditorClosesAndCanBeCleared) {
+    const auto field = place<PopField>("PopField");
+    int done = 0;
+    field->setUp("نام", "a", {.maxChar = 4, .onTypedFunction = {this, [&] { ++done; }}});
+    EXPECT_FALSE(find("clear_mc"));
+    driver().tap(find("tag_txt"));
+    driver().type("۱۲345");
+    EXPECT_EQ(changes, 0);
+    driver().key(Qt::Key_Return);
+    advance(5);
+    EXPECT_EQ(field->text(), "a123");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(done, 1);
+
+    field->setUp("name", {}, {.frame = 2});
+    EXPECT_EQ(field->text(), "a") << "a null default keeps the text last given";
+    field->setText("b");
+    driver().tap(find("clear_mc"));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(find("clear_mc"));
+    EXPECT_FALSE(isEditing());
+    EXPECT_EQ(changes, 1);
+
+    field->setEnabled(false);
+    driver().tap(field);
+    EXPECT_FALSE(isEditing());
+}
+
+TEST_F(Fields, APasswordShowsOnlyWhileTheEyeIsHeld) {
+    place<PopField>("PopFieldPassword")->setUp("pass", "secret", {.isPass = true});
+    const QImage masked = driver().shot();
+    const QPointF eye = find("show_pass_mc")->getBounds().center();
+    driver().press(eye);
+    EXPECT_NE(driver().shot(), masked);
+    driver().release(eye);
+    EXPECT_EQ(driver().shot(), masked);
+    EXPECT_FALSE(isEditing());
+}
+
+TEST_F(Fields, TheStepperAndTheMinimum) {
+    const auto field = place<PopField>("PopFieldNumber");
+    field->setUp({}, "");
+    const struct {
+        const char *before, *control;
+        double min;
+        const char *stepped, *closed;
+    } cases[] = {{"", "increase_mc", NaN, "1", "1"}, {"", "decrease_mc", NaN, "-1", "-1"},
+                 {"0", "decrease_mc", 0, "0", "0"},  {"0.5", "decrease_mc", 0, "-0.5", "0"},
+                 {"", "decrease_mc", 5, "", "5"},    {"x", "increase_mc", 5, "x", "x"}};
+    for (const auto& each : cases) {
+        field->min = each.min;
+        field->setText(each.before);
+        driver().tap(find(each.control));
+        EXPECT_EQ(field->text(), each.stepped);
+        EXPECT_FALSE(isEditing());
+        field->activateKeyBoard();
+        driver().key(Qt::Key_Return);
+        EXPECT_EQ(field->text(), each.closed);
+    }
+}
+
+TEST_F(Fields, OptionsComeRound) {
+    const auto field = place<PopField>("PopField");
+    field->setUp({}, "x", {.otherOptions = {"a", "b"}, .activateRadioSwitcher = true});
+    EXPECT_FALSE(field->switchRadioButton());
+    driver().tap(field);
+    EXPECT_EQ(field->text(), "b");
+    EXPECT_TRUE(field->switchRadioButton());
+    field->setEnabled(false);
+    driver().tap(field);
+    EXPECT_EQ(field->text(), "a");
+    EXPECT_EQ(changes, 3);
+    EXPECT_FALSE(isEditing());
+}
+
+TEST_F(Fields, SeveralLinesMakeRoomAndAReadOnlyTextStaysAsGiven) {
+    const auto field = place<PopField>("PopField");
+    const QString words = QString("یک متن بلند ").repeated(20);
+    for (int i = 0; i < 2; ++i) {
+        field->setUp(words, "1\n2\n3", {.numLines = 3, .multiLineTag = true});
+        EXPECT_EQ(field->textField()->maxScrollV(), 1);
+        EXPECT_TRUE(find("back_mc")->getBounds().contains(field->textField()->getBounds()));
+        EXPECT_GT(find("back_mc")->getBounds().top(), find("tag_txt")->getBounds().bottom() - 20);
+    }
+
+    const auto readOnly = place<PopField>("PopField");
+    readOnly->setUp({}, words, {.editable = false, .numLines = 0});
+    readOnly->activateKeyBoard();
+    EXPECT_FALSE(isEditing());
+    EXPECT_EQ(readOnly->data().toString(), words);
+    EXPECT_GT(readOnly->height(), 150);
+}
+
+TEST_F(Fields, ADateIsTypedPartByPart) {
+    const auto field = place<PopFieldDate>("PopFieldDate");
+    int done = 0;
+    field->setUp("", {}, {.isArabic = true, .onTypedFunction = {this, [&] { ++done; }}});
+    driver().tap(find("up_dat_mc"));
+    EXPECT_EQ(shown(*field), "//");
+    EXPECT_EQ(changes, 0);
+
+    driver().tap(field->yearTF);
+    driver().type("۱۴۰۳122");
+    advance(50);
+    driver().type("5");
+    advance(50);
+    EXPECT_EQ(field->date(), solar(1403, 12, 25));
+    EXPECT_FALSE(isEditing());
+    EXPECT_EQ(done, 1);
+    EXPECT_GT(changes, 0);
+
+    // The return key moves on from a part that is not full.
+    field->update({});
+    field->activateKeyBoard();
+    for (const char* part : {"99", "1", "2"}) {
+        driver().type(part);
+        driver().key(Qt::Key_Return);
+        advance(5);
+    }
+    EXPECT_EQ(field->date(), solar(1399, 1, 2));
+}
+
+TEST_F(Fields, TheYearTellsTheCalendar) {
+    const auto field = place<PopFieldDate>("PopFieldDate");
+    field->setUp("");
+    const std::pair<QString, std::optional<Date>> cases[] = {
+        {"-5/1/1", solar(1295, 1, 1)},
+        {"1200/1/1", solar(1200, 1, 1)},
+        {"1499/1/1", solar(1499, 1, 1)},
+        {"1402/7/31", solar(1402, 8, 1)},
+        {"1500/1/1", Date::fromLocal({1500})},
+        {"1850/4/31", Date::fromLocal({1850, 4, 1})},
+        {"2100/12/31", Date::fromLocal({2100, 11, 31})},
+        {"1199/1/1", {}},
+        {"1501/1/1", {}},
+        {"1849/1/1", {}},
+        {"2101/1/1", {}},
+        {"1400/0/1", {}},
+        {"1400/13/1", {}},
+        {"1400/1/0", {}},
+        {"1400/1/32", {}},
+        {"/1/1", {}},
+        {"1400/+/1", {}}};
+    for (const auto& [typed, date] : cases) {
+        field->yearTF->setText(typed.section(u'/', 0, 0));
+        field->monthTF->setText(typed.section(u'/', 1, 1));
+        field->dayTF->setText(typed.section(u'/', 2, 2));
+        EXPECT_EQ(field->date(), date) << typed.toStdString();
+    }
+}
+
+TEST_F(Fields, StepsCarryInTheCalendarThatShows) {
+    const auto field = place<PopFieldDate>("PopFieldDate");
+    const struct {
+        Date from;
+        bool isSolar;
+        const char *control, *to;
+    } cases[] = {{solar(1403, 12, 10), true, "up_mon_mc", "1404/1/10"}, // 1403 is a leap year.
+                 {solar(1402, 12, 10), true, "up_mon_mc", "1403/1/10"},
+                 {solar(1403, 1, 10), true, "dw_mon_mc", "1402/12/10"},
+                 {solar(1403, 6, 31), true, "up_mon_mc", "1403/8/1"},
+                 {solar(1403, 12, 30), true, "up_yea_mc", "1405/1/1"},
+                 {solar(1404, 1, 1), true, "dw_dat_mc", "1403/12/30"},
+                 {Date::fromLocal({2023, 0, 31}), false, "up_mon_mc", "2023/3/3"},
+                 {Date::fromLocal({2024, 1, 29}), false, "dw_yea_mc", "2023/3/1"},
+                 {Date::fromLocal({2023, 11, 31}), false, "up_dat_mc", "2024/1/1"}};
+    for (const auto& each : cases) {
+        field->setUp("", each.from, {.isArabic = each.isSolar});
+        changes = 0;
+        driver().tap(find(each.control));
+        EXPECT_EQ(shown(*field), each.to);
+        EXPECT_EQ(changes, 1);
+    }
+}
+
+TEST_F(Fields, ATimeIsTodayAndCarriesAtItsBounds) {
+    const auto field = place<PopFieldTime>("PopFieldTime");
+    field->setUp("", Date::fromLocal({2020, 0, 1, 9, 5}));
+    EXPECT_EQ(field->houreTF->text() + u':' + field->minutesTF->text(), "9:5");
+
+    const Date::Fields today = Date::now().local();
+    const Date midnight = Date::fromLocal({today.fullYear, today.month, today.date + 1});
+    const std::tuple<const char*, const char*, std::optional<Date>> cases[] = {
+        {"24", "0", midnight},
+        {"23", "60", midnight},
+        {"25", "0", {}},
+        {"1", "61", {}},
+        {"1", "", {}}};
+    for (const auto& [hours, minutes, date] : cases) {
+        field->houreTF->setText(hours);
+        field->minutesTF->setText(minutes);
+        EXPECT_EQ(field->date(), date) << hours << ':' << minutes;
+    }
+}
+
+} // namespace
+} // namespace tavelin

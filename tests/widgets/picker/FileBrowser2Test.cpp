@@ -1,0 +1,177 @@
+#include "widgets/picker/FileBrowser2.h"
+
+#include "content/shaping/UnicodeStatic.h"
+#include "support/DialogTest.h"
+#include "support/FakePermissions.h"
+#include "support/FaultyFileWrites.h"
+#include "widgets/fields/PopField.h"
+
+#include <QFile>
+
+namespace tavelin {
+namespace {
+
+using testing::ElementsAre;
+
+class Picker : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        // The main text can then be read as it was given.
+        UnicodeStatic::settings().deactiveConvertor = true;
+        home.createDirectory();
+        FileBrowser2::setUp(
+            {.SearchButtonFrame = 1, .BackButtonFrame = 1, .DefaultButtonFrame = 1});
+        FileBrowser2::setDefaultPath(home);
+    }
+    File put(const QString& path) const {
+        File file = home.resolvePath(path);
+        file.parent()->createDirectory();
+        file.write(path.toUtf8());
+        return file;
+    }
+    void open() {
+        FileBrowser2::browsToLoad({this, [this] { ++completions; }});
+    }
+    void searchFor(const QString& typed) {
+        tapButton(text("search"));
+        driver().tap(find<PopField>());
+        driver().type(typed);
+        tapButton(text("search"));
+    }
+    QString mainText() { return find<TextField>("main_txt")->text(); }
+
+    const File home{scratchPath("home")};
+    int completions = 0;
+};
+
+TEST_F(Picker, WalksFoldersReadsTheChosenFileAndOpensWhereItWasLeft) {
+    const File file = put("b/note.txt");
+    put("a.txt");
+    home.resolvePath("c").createDirectory();
+    open();
+    EXPECT_THAT(titles(), ElementsAre(text("cansel"), text("back_folder"), text("search"), "a.txt",
+                                      "b", "c"));
+    tapButton("c");
+    tapButton(text("no_file_here"));
+    tapButton(text("back_folder"));
+    tapButton("b");
+    tapButton("note.txt");
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(FileBrowser2::selectedFile(), file);
+    EXPECT_EQ(FileBrowser2::selectedFileBytes(), QByteArray("b/note.txt"));
+
+    open();
+    EXPECT_EQ(mainText(), file.parent()->nativePath());
+    tapButton(text("cansel"));
+    EXPECT_FALSE(PopMenu1::isOpen());
+    EXPECT_FALSE(FileBrowser2::selectedFile());
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Picker, TheOnlyRootLosesItsUpButtonOnceItIsKnown) {
+    FileBrowser2::showBrowser(File("/"));
+    tapButton(text("back_folder"));
+    EXPECT_EQ(mainText(), "/");
+    EXPECT_FALSE(button(text("back_folder")));
+}
+
+TEST_F(Picker, AnEntryNamedLikeACommandIsThatEntry) {
+    put(text("search") + u'/' + text("back"));
+    const File file = put(text("search") + u'/' + text("cansel"));
+    open();
+    tapButton(text("search"));
+    driver().key(Qt::Key_Back);
+    EXPECT_TRUE(PopMenu1::isOpen());
+    EXPECT_FALSE(find("cancel_mc"));
+    tapButton(text("cansel"));
+    EXPECT_EQ(FileBrowser2::selectedFile(), file);
+}
+
+TEST_F(Picker, WhatCannotBeReadIsExplainedAndCompletesNothing) {
+    const File file = put("gone.txt");
+    open();
+    file.deleteFile();
+    tapButton("gone.txt");
+    EXPECT_TRUE(PopMenu1::isOpen());
+    EXPECT_TRUE(mainText().contains("No such file"));
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(FileBrowser2::selectedFile());
+
+    FileBrowser2::showBrowser(home.resolvePath("missing"));
+    EXPECT_TRUE(mainText().startsWith("No such file"));
+    EXPECT_TRUE(button(text("no_file_here")));
+}
+
+TEST_F(Picker, CompletesOnlyWhenThePermissionHasLetItRead) {
+    put("a.txt");
+    FakePermissions& permissions = FakePermissions::install();
+    open();
+    tapButton("a.txt");
+    EXPECT_EQ(completions, 0);
+    permissions.answer(Permission::Storage, PermissionStatus::Granted);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(FileBrowser2::selectedFileBytes(), QByteArray("a.txt"));
+}
+
+TEST_F(Picker, ASearchFindsFilesBelowTheFolderAndEndsDespiteLoops) {
+    const File file = put("a/b/عکس ۱.jpg");
+    put("عکس ۱/other.jpg");
+    put("../عکس ۱ outside.jpg");
+    ASSERT_TRUE(QFile::link(home.resolvePath("a").path(), home.resolvePath("a/b/loop").path()));
+    ASSERT_TRUE(QFile::link("/", home.resolvePath("root").path()));
+    open();
+    searchFor("عکس ۱");
+    EXPECT_THAT(titles(), ElementsAre(text("back"), text("see_the_result")));
+    advance(2000);
+    EXPECT_THAT(titles(), ElementsAre(text("back"), file.name()));
+
+    driver().key(Qt::Key_Back);
+    EXPECT_FALSE(find<PopField>()->text().isEmpty());
+    tapButton(text("search"));
+    advance(2000);
+    tapButton(file.name());
+    EXPECT_EQ(FileBrowser2::selectedFile(), file);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Picker, AnEmptySearchAsksAgainAndALeftOneStops) {
+    open();
+    searchFor("");
+    driver().tap(find<PopField>());
+    driver().type("a");
+    tapButton(text("search"));
+    driver().key(Qt::Key_Back);
+    settle();
+    EXPECT_THAT(titles(), ElementsAre(text("search"), text("back")));
+}
+
+TEST_F(Picker, SavesUnderAFreeNameAndShowsAFailure) {
+    put("report.pdf");
+    put("report_1.pdf");
+    put("notes");
+    for (const auto& [name, saved] :
+         {std::pair{"report.pdf", "report_2.pdf"}, {"notes", "_1notes"}, {"../up.txt", "up.txt"}}) {
+        FileBrowser2::browsToSave("bytes", name);
+        EXPECT_THAT(titles(), ElementsAre(text("cansel"), text("back_folder"), text("save")));
+        tapButton(text("save"));
+        EXPECT_EQ(home.resolvePath(saved).read(), "bytes");
+        EXPECT_TRUE(mainText().contains(saved));
+    }
+
+    FileBrowser2::browsToSave("bytes", "new.txt");
+    settle();
+    FaultyFileWrites::install().failFrom();
+    tapButton(text("save"));
+    EXPECT_TRUE(mainText().startsWith("Error:"));
+}
+
+TEST_F(Picker, SuppliesTheTextsThatTheLanguageLacks) {
+    Contents::setLang(nullptr);
+    FileBrowser2::setUp({});
+    EXPECT_EQ(text("cansel"), "لغو");
+    EXPECT_TRUE(log().contains("\t<cansel>\n\t\t<fa>لغو</fa>\n\t</cansel>\n"));
+}
+
+} // namespace
+} // namespace tavelin
