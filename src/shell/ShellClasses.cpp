@@ -9,6 +9,7 @@
 #include "shell/containers/PageManager.h"
 #include "shell/containers/TitleManager.h"
 #include "shell/feedback/NextLevelContentNameDispatcher.h"
+#include "shell/services/DeveloperPage.h"
 
 namespace tavelin {
 
@@ -25,6 +26,7 @@ void registerShellClasses() {
 
     const QString elements = "contents.displayElements.";
     ClassRegistry::add<ContentNameDispatcher>(elements + "ContentNameDispatcher");
+    ClassRegistry::add<DeveloperPage>(elements + "DeveloperPage");
     ClassRegistry::add<NextLevelContentNameDispatcher>(elements + "NextLevelContentNameDispatcher");
     ClassRegistry::add<PageContentBaseClass>("contents.interFace.PageContentBaseClass");
 }

@@ -7,6 +7,7 @@
 #include "shell/root/AppWithContent.h"
 #include "widgets/gestures/MouseDrag.h"
 #include "widgets/gestures/SliderManager.h"
+#include "widgets/popup/PopMenu.h"
 #include "widgets/scroll/ScrollKV.h"
 
 namespace tavelin {
@@ -55,7 +56,7 @@ void PageContainer::activateSwapBack() {
 }
 
 void PageContainer::swipedBack() {
-    if (History::backAvailable() && !SliderManager::isOpen())
+    if (History::backAvailable() && !SliderManager::isOpen() && !PopMenu::isOpen())
         dispatchEvent(History::lastPage());
 }
 

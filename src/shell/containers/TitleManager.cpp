@@ -1,8 +1,11 @@
 #include "shell/containers/TitleManager.h"
 
 #include "content/pages/PageData.h"
+#include "foundation/display/Obj.h"
 #include "runtime/core/Services.h"
 #include "shell/containers/FrameStep.h"
+#include "widgets/elements/TextParag.h"
+#include "widgets/elements/TitleText.h"
 
 namespace tavelin {
 
@@ -56,6 +59,14 @@ void TitleManager::step() {
 void TitleManager::setTitle(const QString& text) {
     if (std::exchange(title_, text) == text)
         return;
+    const bool split = settings().splitLargeTitles;
+    if (const auto line = Obj::findThisClass<TitleText>(this, true)) {
+        line->setUp(text, {.arabicText = isArabic, .splitIfToLong = split});
+    } else if (const auto paragraph = Obj::findThisClass<TextParag>(this, true)) {
+        paragraph->setUp(
+            text,
+            {.isArabic = isArabic, .align = false, .VerticalAlign = true, .splitIfToLong = split});
+    }
 }
 
 } // namespace tavelin

@@ -10,6 +10,7 @@
 #include "runtime/device/Launcher.h"
 #include "runtime/display/MouseEvent.h"
 #include "shell/containers/Intro.h"
+#include "shell/services/DeveloperPage.h"
 #include "shell/services/VersionController.h"
 #include "widgets/gestures/SliderManager.h"
 
@@ -68,7 +69,7 @@ bool AppWithContent::managePages(AppEvent& event) {
     if (guard_.holds(event))
         return false;
     if (event.myID == AppEvent::developer_static_pageid) {
-        DevicePrefrence::createDownloadLink();
+        DeveloperPage::open();
         return false;
     }
     SliderManager::hide();

@@ -4,15 +4,20 @@
 #include "foundation/device/DevicePrefrence.h"
 #include "foundation/images/WorkerFunctions.h"
 #include "foundation/stage/StageManager.h"
+#include "runtime/core/Errors.h"
 #include "runtime/core/Services.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/host/Application.h"
 #include "shell/containers/PageManager.h"
 #include "shell/root/AppWithContent.h"
 #include "shell/root/KeyboardLift.h"
+#include "shell/services/DeveloperPage.h"
 #include "shell/services/PermissionControl.h"
+#include "shell/services/RankingSystem.h"
 #include "shell/services/ScreenShotGenerator.h"
 #include "widgets/gestures/SliderManager.h"
+#include "widgets/popup/Hints.h"
+#include "widgets/popup/PopMenu1.h"
 
 #include <cmath>
 
@@ -36,6 +41,16 @@ void handDownSettings(const Config& config) {
     };
     for (const auto& [name, setting] : settings)
         *setting = config.text(name).value_or(*setting);
+}
+
+void cautionAboutPackage(bool withDeveloperPage) {
+    QString cautions = PermissionControl::missingPlatformEntries();
+    if (withDeveloperPage) {
+        if (const QString failure = failureOf([] { make<DeveloperPage>(); }); !failure.isEmpty())
+            cautions += "You have to add the DeveloperPage clip to the project: " + failure;
+    }
+    if (!cautions.isEmpty())
+        PermissionControl::Caution(cautions);
 }
 
 void copyStageSize() {
@@ -81,8 +96,7 @@ AppWithContent::AppWithContent(const AppWithContentOptions& options)
     service<Application>().addEventListener(Application::DEACTIVATE, this,
                                             [] { SliderManager::hide(true); });
     setUpDialogs();
-    if (const QString missing = PermissionControl::missingPlatformEntries(); !missing.isEmpty())
-        PermissionControl::Caution(missing);
+    cautionAboutPackage(options.addTheDeveloperPage);
 
     if (DevicePrefrence::isDebuggingMode())
         ScreenShotGenerator::listenForKeys();
@@ -120,6 +134,22 @@ void AppWithContent::listenForURLScheme() {
     service<Application>().addEventListener(InvokeEvent::INVOKE, this, &AppWithContent::URICalled);
 }
 
-void AppWithContent::setUpDialogs() {}
+void AppWithContent::setUpDialogs() {
+    const bool checksTexts = options_.supportsMultiLanguage && DevicePrefrence::isItPC();
+    if (checksTexts)
+        Hints::controlLanguages();
+    if (checksTexts || (options_.loadConfig && PopMenu1::isExists())) {
+        const QString back = Contents::lang().t["back"];
+        PopMenu::backEnable(back);
+        PopMenu::staticCanselEnabled({back});
+    }
+
+    if (!options_.activateRankSystem)
+        return;
+    if (!PopMenu1::isExists())
+        throw TextMessage("You have to add pop menus to activate auto rank system");
+    // In a turn of its own: a missing text must not keep the start-up from reaching home.
+    addEventListener(AppEvent::APP_STARTS, this, [] { EventLoop::post(&RankingSystem::start); });
+}
 
 } // namespace tavelin
