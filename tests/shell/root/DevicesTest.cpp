@@ -38,15 +38,18 @@ TEST_F(DevicesTest, AndroidLiftsAFieldAboveTheKeyboard) {
     EXPECT_EQ(root->y(), 0);
 }
 
-TEST_F(DevicesTest, TheIosCoversTakeTheColoursOfTheBars) {
+TEST_F(DevicesTest, TheIosCoversHideWhatRunsUnderTheSystemAreas) {
     use(DeviceProfile::IPhone, {562, 1218}, "portrait");
+    onTop = "<rect x='500' y='-1000' w='24' h='3000' fill='#FF0000'/>";
     start();
     open("a");
     saveShot("shell-ios-covers");
-    const auto covers = stage()->children();
-    ASSERT_EQ(covers.size(), 4);
-    EXPECT_EQ(colorAt({512, covers[2]->y() + 5}), 0x0B6B6F);
-    EXPECT_EQ(colorAt({512, covers[3]->y() + 5}), 0xFFFFFF);
+    const QRectF screen = stage()->viewMatrix().inverted().mapRect(QRectF(view().rect()));
+    const auto greenAt = [this](double y) { return qGreen(colorAt({512, y})); };
+    EXPECT_NEAR(greenAt(screen.top() + 60), 0x6B, 8);
+    EXPECT_EQ(greenAt(screen.top() + 72), 0);
+    EXPECT_EQ(greenAt(screen.bottom() - 52), 0);
+    EXPECT_NEAR(greenAt(screen.bottom() - 40), 0xFF, 8);
 }
 
 TEST_F(DevicesTest, TheBarsFollowTheEdgesOfAWideScreen) {
