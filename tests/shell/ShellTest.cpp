@@ -1,9 +1,7 @@
-#include "ShellTest.h"
+#include "shell/ShellTest.h"
 
 #include "content/ContentClasses.h"
-#include "foundation/display/Obj.h"
-#include "runtime/art/ArtLibrary.h"
-#include "runtime/host/Application.h"
+#include "runtime/core/Errors.h"
 #include "shell/ShellClasses.h"
 #include "shell/containers/PageContainer.h"
 #include "widgets/WidgetsClasses.h"

@@ -1,4 +1,4 @@
-#include "../ShellTest.h"
+#include "shell/ShellTest.h"
 #include "shell/containers/PageManager.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "../ShellTest.h"
+#include "shell/ShellTest.h"
 #include "shell/containers/TitleManager.h"
 #include "widgets/elements/TextParag.h"
 #include "widgets/elements/TitleText.h"

@@ -1,6 +1,6 @@
-#include "../ShellTest.h"
 #include "content/pages/Contents.h"
 #include "foundation/display/Obj.h"
+#include "shell/ShellTest.h"
 #include "shell/feedback/Shiner.h"
 
 namespace tavelin {

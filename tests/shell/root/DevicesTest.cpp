@@ -1,7 +1,7 @@
-#include "../ShellTest.h"
 #include "content/input/FarsiInputCorrection.h"
 #include "foundation/device/DevicePrefrence.h"
 #include "foundation/stage/StageManager.h"
+#include "shell/ShellTest.h"
 
 #include <QDirIterator>
 #include <QScopeGuard>

@@ -1,5 +1,5 @@
-#include "../ShellTest.h"
 #include "foundation/display/Obj.h"
+#include "shell/ShellTest.h"
 
 namespace tavelin {
 namespace {

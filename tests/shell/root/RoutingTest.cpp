@@ -1,6 +1,7 @@
-#include "../ShellTest.h"
 #include "content/pages/Contents.h"
+#include "runtime/core/Errors.h"
 #include "runtime/host/Application.h"
+#include "shell/ShellTest.h"
 #include "shell/containers/Intro.h"
 #include "shell/containers/MainAnim.h"
 #include "widgets/gestures/SliderManager.h"
@@ -101,6 +102,20 @@ TEST_F(RoutingTest, AClipOfTheHomeFrameCanLeadOnWhileItIsBuilt) {
     open("b");
     open("home");
     EXPECT_EQ(trail() + ' ' + shownId(), "a a");
+}
+
+TEST_F(RoutingTest, OnlyThePageManagerIsRequired) {
+    start();
+    addArt("<symbol name='Empty' class='TestRoot'/>"
+           "<symbol name='Least' class='TestRoot'><clip symbol='PageManager'/></symbol>");
+    stage()->removeChildren();
+    root = stage()->placeRoot(*ClassRegistry::find("Least")).as<AppWithContent>();
+    open("menu1");
+    page()->dispatchEvent(TitleEvent("ignored"));
+    EXPECT_EQ(takeJournal(), "menu1 made, menu1 in");
+
+    stage()->placeRoot(*ClassRegistry::find("Empty"));
+    EXPECT_THROW(App::changePage("b"), TextMessage);
 }
 
 TEST_F(RoutingTest, SkippedAnimationsTakeAFrameEach) {

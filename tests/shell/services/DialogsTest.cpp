@@ -1,6 +1,6 @@
-#include "../ShellTest.h"
 #include "runtime/core/Errors.h"
 #include "runtime/host/Application.h"
+#include "shell/ShellTest.h"
 #include "shell/services/DeveloperPage.h"
 #include "shell/services/RankingSystem.h"
 #include "support/ScriptedHttp.h"

@@ -1,5 +1,5 @@
-#include "../ShellTest.h"
 #include "media/sound/SoundPlayer.h"
+#include "shell/ShellTest.h"
 #include "shell/services/ContentSoundManager.h"
 #include "support/FakeSoundOutput.h"
 

@@ -1,6 +1,6 @@
-#include "../ShellTest.h"
 #include "runtime/host/Application.h"
 #include "server/StandInServer.h"
+#include "shell/ShellTest.h"
 #include "shell/containers/Intro.h"
 #include "shell/services/VersionController.h"
 #include "support/ScriptedHttp.h"
