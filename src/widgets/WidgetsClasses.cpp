@@ -9,6 +9,10 @@
 #include "widgets/fields/PopFieldDate.h"
 #include "widgets/fields/PopFieldTime.h"
 #include "widgets/gestures/SliderButtonSwitcher.h"
+#include "widgets/lists/DynamicLinks.h"
+#include "widgets/lists/DynamicLinksNoList.h"
+#include "widgets/lists/LinkItem.h"
+#include "widgets/lists/LinkItemButtons.h"
 #include "widgets/popup/PopButton.h"
 #include "widgets/popup/PopMenu1.h"
 #include "widgets/popup/PopMenu2.h"
@@ -29,6 +33,10 @@ void registerWidgetsClasses() {
     ClassRegistry::add<PopMenuContenDisplay>("popForm.PopMenuContenDisplay");
     ClassRegistry::add<PopMenu1>("PopMenu1");
     ClassRegistry::add<PopMenu2>("PopMenu2");
+    ClassRegistry::add<DynamicLinks>("contents.displayPages.DynamicLinks");
+    ClassRegistry::add<DynamicLinksNoList>("contents.displayPages.DynamicLinksNoList");
+    ClassRegistry::add<LinkItem>("contents.displayPages.LinkItem");
+    ClassRegistry::add<LinkItemButtons>("contents.displayPages.LinkItemButtons");
     ClassRegistry::add<SliderButtonSwitcher>("sliderMenu.SliderButtonSwitcher");
 }
 
