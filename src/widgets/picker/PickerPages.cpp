@@ -7,6 +7,7 @@
 #include "widgets/picker/PickerTexts.h"
 #include "widgets/popup/PopMenu1.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -86,7 +87,8 @@ void PickerPages::showFolder(std::optional<File> target, const QString& hint) {
         StringFunctions::sortFarsi(entries, [](const File& entry) { return entry.name(); });
         if (entries.empty())
             lines.append(listingFailure(*lastFolder));
-        lines.append(lastFolder->nativePath().remove(base ? base->nativePath() : QString()));
+        const QString path = lastFolder->nativePath().remove(base ? base->nativePath() : QString());
+        lines.append(PickerTexts::join(path.split(QDir::separator()), QDir::separator()));
     } else {
         entries = File::rootDirectories();
         if (entries.size() == 1) {

@@ -1,4 +1,5 @@
 #include "content/text/KVTextField.h"
+#include "runtime/art/ArtLibrary.h"
 #include "widgets/picker/PickerPages.h"
 #include "widgets/picker/PickerTexts.h"
 #include "widgets/popup/PopMenu1.h"
@@ -36,7 +37,7 @@ void PickerPages::searchPicked(const PopMenuEvent& pick) {
 
 void PickerPages::startSearch() {
     constexpr double counterWidth = 400;
-    const auto holder = make<Sprite>();
+    const auto holder = ArtLibrary::create<MovieClip>("SearchProgress");
     counter_ = holder->addChild(make<KVTextField>(0U, 30));
     counter_->setWidth(counterWidth);
     counter_->setX(-counterWidth / 2);
@@ -78,8 +79,9 @@ void PickerPages::progressPicked(const PopMenuEvent& pick) {
 }
 
 void PickerPages::showResults() {
-    PopMenuContent content{.mainTXT = PickerTexts::of("founded_files_with") + u' ' + searchText_,
-                           .buttonList = {PickerTexts::of("back"), QString()}};
+    PopMenuContent content{
+        .mainTXT = PickerTexts::join({PickerTexts::of("founded_files_with"), searchText_}, u' '),
+        .buttonList = {PickerTexts::of("back"), QString()}};
     for (const File& file : required(search_, "the search").found())
         content.buttonList.emplace_back(entryFor(file, looks.FilesButtonFrame));
     search_.reset();

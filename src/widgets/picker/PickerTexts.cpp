@@ -2,6 +2,8 @@
 
 #include "content/language/Language.h"
 #include "content/pages/Contents.h"
+#include "content/shaping/Unicode.h"
+#include "content/text/StringFunctions.h"
 #include "runtime/core/Log.h"
 
 namespace tavelin {
@@ -43,6 +45,14 @@ void PickerTexts::supplyMissing() {
 
 QString PickerTexts::of(const char* id) {
     return Contents::lang().t[id];
+}
+
+QString PickerTexts::join(const QStringList& pieces, QChar separator) {
+    const QString plain = pieces.join(separator);
+    // The shaper ends a left-to-right run at this mark, and then drops it.
+    const QChar mark = Unicode::halfSpace3;
+    return StringFunctions::isPersian(plain) ? pieces.join(QString(mark) + separator + mark)
+                                             : plain;
 }
 
 } // namespace tavelin

@@ -1,6 +1,7 @@
 #include "widgets/popup/PopButton.h"
 
 #include "content/text/CaptueBitmap.h"
+#include "content/text/StringFunctions.h"
 #include "content/text/TextPutter.h"
 #include "foundation/display/Obj.h"
 #include "runtime/core/Services.h"
@@ -18,7 +19,32 @@ namespace {
 /// In stage units. A long list would otherwise draw every title before it could show.
 constexpr double drawnAbove = 1400;
 
-struct BackTitles {
+constexpr bool debug_windowSpace = true;
+
+/// Listens to the keys for all buttons: a long folder has thousands.
+struct BackTitles : Object {
+    BackTitles() {
+        service<Application>().addEventListener(KeyboardEvent::KEY_DOWN, this,
+                                                &BackTitles::keyPressed);
+    }
+
+    void keyPressed(KeyboardEvent& event) {
+        const bool isBack =
+            event.keyCode == KeyboardEvent::BACK ||
+            (debug_windowSpace && event.keyCode == KeyboardEvent::SPACE && !event.editorIsOpen);
+        if (!isBack)
+            return;
+        for (const Ref<PopButton>& button : Obj::findAllClass<PopButton>(Stage::current())) {
+            if (!titles.contains(button->title) || !button->stage() || !Obj::getVisible(button))
+                continue;
+            const QPointF centre = button->getBounds().center();
+            for (const EventType type :
+                 {MouseEvent::CLICK, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP})
+                button->dispatchEvent(MouseEvent(type, centre));
+            event.preventDefault();
+        }
+    }
+
     QStringList titles;
 };
 
@@ -33,7 +59,7 @@ PopButton::PopButton(const QString& str, const QVariant& buttonID, int type) {
     setButtonMode(true);
     setMouseChildren(false);
     addEventListener(MouseEvent::CLICK, this, &PopButton::playSound);
-    addEventListener(Event::ADDED_TO_STAGE, this, &PopButton::joinedStage);
+    addEventListener(Event::ADDED_TO_STAGE, this, &PopButton::drawWhenNear);
     addEventListener(Event::REMOVED_FROM_STAGE, this, &PopButton::leftStage);
     if (!str.isEmpty() || buttonID != QVariant(0) || type != 1)
         setUp(str, buttonID, type);
@@ -78,13 +104,7 @@ Ref<TextField> PopButton::titleField() const {
     return Obj::get<TextField>("txt_txt", getChildByName<DisplayObjectContainer>("txt_txt"));
 }
 
-void PopButton::joinedStage() {
-    service<Application>().addEventListener(KeyboardEvent::KEY_DOWN, this, &PopButton::keyPressed);
-    drawWhenNear();
-}
-
 void PopButton::leftStage() {
-    service<Application>().removeEventListeners(this);
     removeEventListener(Event::ENTER_FRAME, this, &PopButton::drawWhenNear);
 }
 
@@ -104,27 +124,19 @@ void PopButton::draw() {
     const Ref<TextField> field = titleField();
     if (!field || title.isEmpty())
         return;
-    if (field->multiline())
+    if (field->multiline()) {
         TextPutter::onTextArea(*field, title, {.arabic = true, .replaceWithBitmap = true});
-    else
-        TextPutter::OnButton(*field, title, {.arabic = true, .replaceWithBitmap = true});
+    } else {
+        // Shaping would reorder a Latin title at its brackets, as in "report (2).pdf".
+        TextPutter::OnButton(
+            *field, title,
+            {.arabic = StringFunctions::isPersian(title), .replaceWithBitmap = true});
+    }
 }
 
 void PopButton::playSound() {
     if (const auto sound = getChildByName<MovieClip>("sound_mc"))
         sound->play();
-}
-
-void PopButton::keyPressed(KeyboardEvent& event) {
-    const bool isBack =
-        event.keyCode == KeyboardEvent::BACK ||
-        (debug_windowSpace && event.keyCode == KeyboardEvent::SPACE && !event.editorIsOpen);
-    if (!isBack || !service<BackTitles>().titles.contains(title) || !Obj::getVisible(this))
-        return;
-    const QPointF centre = getBounds().center();
-    for (const EventType type : {MouseEvent::CLICK, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP})
-        dispatchEvent(MouseEvent(type, centre));
-    event.preventDefault();
 }
 
 } // namespace tavelin

@@ -5,7 +5,6 @@
 
 namespace tavelin {
 
-class KeyboardEvent;
 class LightImage;
 class TextField;
 
@@ -34,15 +33,11 @@ public:
     QString buttonImageURL;
 
 private:
-    static constexpr bool debug_windowSpace = true;
-
     Ref<TextField> titleField() const;
-    void joinedStage();
     void leftStage();
     void drawWhenNear();
     void draw();
     void playSound();
-    void keyPressed(KeyboardEvent& event);
 
     Ref<LightImage> image_;
     bool needsDrawing_ = false;

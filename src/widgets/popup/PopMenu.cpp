@@ -134,6 +134,11 @@ void PopMenu::fitPanel(double moreHeight) {
     }
 }
 
+void PopMenu::shift(double distance) {
+    setY(authoredY_ + distance);
+    refreshBackdrop();
+}
+
 void PopMenu::centre() {
     // The art centres the tallest panel together with its title.
     if (!panel_)

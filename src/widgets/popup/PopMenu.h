@@ -65,7 +65,7 @@ protected:
     /// Fits the panel to the content, up to `moreHeight` beyond its usual limit.
     void fitPanel(double moreHeight = 0);
     /// Moves the dialog that far down from where the art put it.
-    void shift(double distance) { setY(authoredY_ + distance); }
+    void shift(double distance);
     /// What the title's background covers, shown or not, in stage units.
     QRectF titleBounds() const { return titleBack_->getBounds(); }
 

@@ -224,7 +224,7 @@ TEST_F(Dialog, TextEntriesTakeTheirPositionAndTheLastLookGoesOn) {
     EXPECT_THAT(titles(), ElementsAre("a", "b", "c"));
     EXPECT_EQ(button("b")->currentFrame(), 2);
     EXPECT_EQ(button("c")->currentFrame(), 7);
-    EXPECT_EQ(button("b")->y() - button("a")->y(), 64 + 10 + 20);
+    EXPECT_EQ(button("b")->y() - button("a")->y(), (72 + 64) / 2 + 10 + 20);
     tapButton("c");
     tapButton("b");
     EXPECT_EQ(picks.at(0).buttonID, QVariant(3));
