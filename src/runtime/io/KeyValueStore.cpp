@@ -69,7 +69,7 @@ KeyValueStore::KeyValueStore(const QString& name) : file_(fileOfStore(name)) {
 
 void KeyValueStore::setValue(const QString& key, const QVariant& value) {
     if (!StoreFormat::canHold(value))
-        throw TextMessage("A store takes only Qt's own value types, and lists and maps of them");
+        throw TextMessage("A store takes only numbers, texts, bytes, dates, and lists and maps");
     entries_.insert(key, value);
     changed_ = true;
 }

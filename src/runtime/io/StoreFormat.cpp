@@ -18,6 +18,7 @@ namespace {
 constexpr QByteArrayView signature = "TVSTORE1";
 constexpr qsizetype checksumSize = sizeof(quint32);
 constexpr qsizetype shortestLongText = 4096;
+constexpr int deepestNesting = 64;
 constexpr auto streamVersion = QDataStream::Qt_6_4;
 
 /// Key and byte count of each text that follows the index.
@@ -43,24 +44,91 @@ std::optional<QByteArray> asLongText(const QVariant& value) {
     return bytes;
 }
 
-template <class Container>
-bool canHoldAll(const Container& values) {
-    return std::all_of(values.begin(), values.end(), &StoreFormat::canHold);
+bool isPlain(int type) {
+    constexpr int plainTypes[] = {QMetaType::Nullptr,  QMetaType::Bool,     QMetaType::Int,
+                                  QMetaType::UInt,     QMetaType::LongLong, QMetaType::ULongLong,
+                                  QMetaType::Double,   QMetaType::QString,  QMetaType::QByteArray,
+                                  QMetaType::QDateTime};
+    return std::find(std::begin(plainTypes), std::end(plainTypes), type) != std::end(plainTypes);
 }
+
+bool fits(const QVariant& value, int depth) {
+    const auto allFit = [depth](const auto& values) {
+        return depth < deepestNesting &&
+               std::all_of(values.begin(), values.end(),
+                           [depth](const QVariant& each) { return fits(each, depth + 1); });
+    };
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::QStringList: return true;
+    case QMetaType::QVariantList: return allFit(value.toList());
+    case QMetaType::QVariantMap: return allFit(value.toMap());
+    default: return isPlain(value.typeId());
+    }
+}
+
+/// Reads what QDataStream wrote. Its own reading believes every count and type in a file, and a
+/// wrong one would exhaust the memory or the stack.
+class IndexReader {
+public:
+    explicit IndexReader(QDataStream& stream) : stream_(stream) {}
+
+    template <class T>
+    T read() {
+        T value{};
+        stream_ >> value;
+        check(stream_.status() == QDataStream::Ok);
+        return value;
+    }
+
+    template <class Read>
+    auto readList(Read readOne) {
+        QList<decltype(readOne())> list;
+        for (auto count = read<quint32>(); count > 0; --count)
+            list.append(readOne());
+        return list;
+    }
+
+    QVariantMap readMap(int depth) {
+        QVariantMap map;
+        for (auto count = read<quint32>(); count > 0; --count) {
+            const auto key = read<QString>();
+            map.insert(key, readValue(depth));
+        }
+        return map;
+    }
+
+private:
+    static void check(bool isSound) {
+        if (!isSound)
+            throw RuntimeError("its values cannot be read");
+    }
+
+    QVariant readValue(int depth) {
+        const auto type = read<qint32>();
+        read<qint8>(); // Whether it is null, which the value tells as well.
+        switch (type) {
+        case QMetaType::UnknownType: return {};
+        case QMetaType::QStringList: return readList([this] { return read<QString>(); });
+        case QMetaType::QVariantList:
+            check(depth < deepestNesting);
+            return readList([&] { return readValue(depth + 1); });
+        case QMetaType::QVariantMap: check(depth < deepestNesting); return readMap(depth + 1);
+        default: break;
+        }
+        check(isPlain(type));
+        QVariant value{QMetaType(type)};
+        check(value.metaType().load(stream_, value.data()) && stream_.status() == QDataStream::Ok);
+        return value;
+    }
+
+    QDataStream& stream_;
+};
 
 } // namespace
 
 bool StoreFormat::canHold(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr: return true;
-    case QMetaType::QVariantList: return canHoldAll(value.toList());
-    case QMetaType::QVariantMap: return canHoldAll(value.toMap());
-    case QMetaType::QVariantHash: return canHoldAll(value.toHash());
-    default:
-        return value.typeId() < QMetaType::User &&
-               value.metaType().hasRegisteredDataStreamOperators();
-    }
+    return fits(value, 0);
 }
 
 QByteArrayList StoreFormat::encode(const QVariantMap& entries) {
@@ -99,14 +167,12 @@ QVariantMap StoreFormat::decode(const QByteArray& content) {
     if (extendChecksum(0, body) != qFromBigEndian<quint32>(body.end()))
         throw RuntimeError("its checksum does not match");
 
-    QVariantMap entries;
-    LongTexts longTexts;
     QDataStream stream(content);
     stream.setVersion(streamVersion);
     stream.skipRawData(signature.size());
-    stream >> entries >> longTexts;
-    if (stream.status() != QDataStream::Ok)
-        throw RuntimeError("its values cannot be read");
+    IndexReader index(stream);
+    QVariantMap entries = index.readMap(0);
+    const LongTexts longTexts = index.readList([&] { return index.read<LongTexts::value_type>(); });
 
     qint64 position = stream.device()->pos();
     for (const auto& [key, size] : longTexts) {

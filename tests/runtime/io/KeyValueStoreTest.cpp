@@ -1,6 +1,7 @@
 #include "runtime/io/KeyValueStore.h"
 
 #include "runtime/host/Application.h"
+#include "runtime/io/StoreFormat.h"
 #include "support/FaultyFileWrites.h"
 #include "support/RuntimeTest.h"
 
@@ -100,6 +101,13 @@ TEST_F(KeyValueStoreTest, EveryDamagedFileIsSetAsideWhole) {
             kept.append(file.read());
     }
     EXPECT_EQ(kept, damaged);
+}
+
+TEST_F(KeyValueStoreTest, AnImpossibleCountIsRefusedEvenWithAFittingChecksum) {
+    // No values, and 0x7FFFFFFF long texts.
+    const QByteArray content = "TVSTORE1" + QByteArray::fromHex("000000007fffffffdef78e1e");
+    EXPECT_THAT([&] { StoreFormat::decode(content); },
+                testing::ThrowsMessage<RuntimeError>(testing::HasSubstr("cannot be read")));
 }
 
 TEST_F(KeyValueStoreTest, ItsFileIsTheOwnersAloneAndInsideTheStorageFolder) {
