@@ -76,9 +76,9 @@ void PickerPages::save(const QByteArray& bytes, const QString& fileName) {
     showFolder(lastFolder);
 }
 
-void PickerPages::showFolder(std::optional<File> target, const QString& hint) {
+void PickerPages::showFolder(const std::optional<File>& target, const QString& hint) {
     const std::optional<File> base = baseFolder();
-    lastFolder = target ? std::move(target) : base;
+    lastFolder = target ? target : base;
 
     QStringList lines{hint};
     std::vector<File> entries;

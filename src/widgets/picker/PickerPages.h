@@ -14,7 +14,7 @@ class PickerPages : public EventDispatcher {
 public:
     void load(Callback<> onFileSelected);
     void save(const QByteArray& bytes, const QString& fileName);
-    void showFolder(std::optional<File> target, const QString& hint = {});
+    void showFolder(const std::optional<File>& target, const QString& hint = {});
 
     FileBrowserLooks looks;
     std::optional<File> lastFolder;
