@@ -1,6 +1,7 @@
 #include "survey/managers/FeedbackManager.h"
 
 #include "foundation/dates/LocalDate.h"
+#include "foundation/storage/GlobalStorage.h"
 #include "media/location/MyLocation.h"
 
 namespace tavelin {
@@ -63,7 +64,7 @@ bool FeedbackManager::StopFeedback(const Answers& answeredQuestions, bool isComp
     const Ref<LocalArchivedFeedback> last = currentForm();
     if (last->isCompleted && last->form->FormFill->ProjectFormFillStatusType == status &&
         last->form->Items == answeredQuestions)
-        return archive_->store();
+        return storeStoppedForm();
 
     const Ref<LocalArchivedFeedback> entry = openForm();
     Header& header = *entry->form->FormFill;
@@ -76,7 +77,7 @@ bool FeedbackManager::StopFeedback(const Answers& answeredQuestions, bool isComp
     entry->form->Items = answeredQuestions;
     entry->isCompleted = true;
 
-    const bool isOnDisk = archive_->store();
+    const bool isOnDisk = storeStoppedForm();
     if (!isOnDisk)
         Log::warning("The form " + entry->fillId() + " is not on the disk yet");
     if (uploader_ && !entry->isLocalDemo)
@@ -104,8 +105,8 @@ void FeedbackManager::recordSound(const Ref<FormItemGenerationDataViewModel>& qu
 bool FeedbackManager::attachFileForCurrenQuestion(
     const QByteArray& byte, const QString& extention,
     const Ref<FormItemGenerationDataViewModel>& question) {
-    return openForm()->addFile(byte, extention.contains(u'.') ? extention : u'.' + extention,
-                               question->Item->Id);
+    return addFile(byte, extention.contains(u'.') ? extention : u'.' + extention,
+                   question->Item->Id);
 }
 
 PageData FeedbackManager::pageData(const std::optional<std::vector<int>>& includes) {
@@ -164,9 +165,27 @@ Ref<LocalArchivedFeedback> FeedbackManager::openForm() {
     return entry;
 }
 
+bool FeedbackManager::storeStoppedForm() {
+    const bool isOnDisk = archive_->store();
+    if (!isOnDisk)
+        writeError_ = GlobalStorage::writeError();
+    return isOnDisk;
+}
+
+bool FeedbackManager::addFile(const QByteArray& bytes, const QString& extension, int formItemId) {
+    const QString failure = openForm()->addFile(bytes, extension, formItemId);
+    if (!failure.isEmpty())
+        writeError_ = failure;
+    return failure.isEmpty();
+}
+
 void FeedbackManager::attachRecording(int formItemId, const QByteArray& wave) {
-    if (archive_->current() && openForm()->addFile(wave, ".wav", formItemId))
+    if (!archive_->current())
+        return;
+    if (addFile(wave, ".wav", formItemId))
         archive_->store();
+    else
+        dispatchEvent(RecordingLostEvent(formItemId, wave));
 }
 
 } // namespace tavelin

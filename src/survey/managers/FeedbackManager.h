@@ -5,6 +5,7 @@
 #include "survey/managers/FeedBackEvent.h"
 #include "survey/managers/FeedbackUploader.h"
 #include "survey/managers/QuestionRecorder.h"
+#include "survey/managers/RecordingLostEvent.h"
 #include "survey/records/FormItemGenerationDataViewModel.h"
 #include "survey/records/TodoFormViewModel.h"
 
@@ -41,13 +42,16 @@ public:
     /// False when there is no form. The stored archive follows at its next store.
     bool deleteLastFeedback();
 
-    /// Attaches the recording that is running, and starts one for `question`.
+    /// Attaches the recording that is running, and starts one for `question`. One that cannot be
+    /// written is sent as a RecordingLostEvent.
     void recordSound(const Ref<FormItemGenerationDataViewModel>& question);
     void stopRecording() { recorder_->stop(); }
     /// Takes the place of the question's file with that extension, whose dot may be left out. False
     /// when the file could not be written and so is not attached.
     bool attachFileForCurrenQuestion(const QByteArray& byte, const QString& extention,
                                      const Ref<FormItemGenerationDataViewModel>& question);
+    /// Why the last form or file that could not be written was not.
+    const QString& writeError() const { return writeError_; }
 
     /// A row for each form of those todos, or of all, newest first, with its
     /// `LocalArchivedFeedback`.
@@ -60,12 +64,15 @@ private:
     Ref<LocalArchivedFeedback> append(int todoId, const QString& todoName, bool isDemo);
     Ref<LocalArchivedFeedback> currentForm() const;
     Ref<LocalArchivedFeedback> openForm();
+    bool storeStoppedForm();
+    bool addFile(const QByteArray& bytes, const QString& extension, int formItemId);
     void attachRecording(int formItemId, const QByteArray& wave);
 
     qint64 resendRate_;
     Ref<FeedbackArchive> archive_ = make<FeedbackArchive>(QString());
     Ref<FeedbackUploader> uploader_;
     Ref<QuestionRecorder> recorder_;
+    QString writeError_;
     quint32 completedForms_ = 0;
     quint32 canseledForms_ = 0;
 };

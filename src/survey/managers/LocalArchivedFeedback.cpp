@@ -6,23 +6,23 @@
 
 namespace tavelin {
 
-bool LocalArchivedFeedback::addFile(const QByteArray& bytes, const QString& extension,
-                                    int formItemId) {
+QString LocalArchivedFeedback::addFile(const QByteArray& bytes, const QString& extension,
+                                       int formItemId) {
     Ref<Local_ProjectFormFillFileViewModel> file;
-    const QString failure = failureOf([&] {
+    QString failure = failureOf([&] {
         file = make<Local_ProjectFormFillFileViewModel>(bytes, extension, fillId(), formItemId);
     });
     if (!file) {
         Log::warning(QStringLiteral("A file of question %1 is not attached. %2")
                          .arg(formItemId)
                          .arg(failure));
-        return false;
+        return failure;
     }
     std::erase_if(files, [&](const auto& listed) {
         return listed->_local_file_location == file->_local_file_location;
     });
     files.push_back(file);
-    return true;
+    return {};
 }
 
 LinkData LocalArchivedFeedback::linkData() {

@@ -27,8 +27,8 @@ struct LocalArchivedFeedback final : Record {
     bool awaitsUpload() const { return isCompleted && !isSent && !isLocalDemo; }
 
     /// Takes the place of the question's file with that extension. When the write fails it gives
-    /// false and nothing has changed.
-    bool addFile(const QByteArray& bytes, const QString& extension, int formItemId);
+    /// the reason and nothing has changed; otherwise an empty text.
+    QString addFile(const QByteArray& bytes, const QString& extension, int formItemId);
     /// Its row in a list of filled forms.
     LinkData linkData();
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "content/pages/DisplayPageInterface.h"
+#include "content/pages/LinkData.h"
+#include "runtime/display/MovieClip.h"
+
+#include <optional>
+
+namespace tavelin {
+
+class MapAndLocations;
+class MyTimer;
+class PopButton;
+class QuestionAttachments;
+class QuestionCounter;
+class QuestionEvent;
+class QuestionGenerator;
+class QuestionPicture;
+struct FormFormViewModel;
+
+/// One interview with the selected todo's form, or a demo of it.
+///
+/// A real form holds every page change back until it is on the disk, as submitted or as left early.
+/// Once it has been handed over it cannot change: should the disk refuse it, Next and every attempt
+/// to leave only try to store it again.
+class QuestionsPage final : public MovieClip, public DisplayPageInterface {
+public:
+    /// Raises a TextMessage when the art lacks `attach_mc` or `info_mc`.
+    QuestionsPage();
+
+    void setUp(const PageData& pageData) override;
+
+private:
+    enum class Ending { Submitted, Left };
+
+    QRectF layOut();
+    void startInterview(const Ref<FormFormViewModel>& form, const QRectF& area);
+    void showNoQuestions();
+    void questionShown();
+    void refresh();
+    bool mayGoOn() const;
+    void commitEditor();
+    void nextTapped();
+    void previousTapped();
+    void chipTapped(const QuestionEvent& event);
+    void leftStage();
+
+    // The end of the interview; in QuestionsPageEnding.cpp.
+    void askToSubmit();
+    void askToLeave();
+    void finish(Ending ending);
+    void freeze();
+    void storeAndLeave();
+
+    Ref<QuestionGenerator> questions_;
+    Ref<QuestionCounter> counter_;
+    Ref<MyTimer> timer_;
+    Ref<MapAndLocations> map_;
+    Ref<DisplayObject> area_;
+    Ref<PopButton> next_;
+    Ref<PopButton> previous_;
+    Ref<DisplayObject> info_;
+    Ref<DisplayObject> attach_;
+    Ref<QuestionPicture> picture_;
+    Ref<QuestionAttachments> attachments_;
+
+    std::optional<LinkData> linkAfterSubmission_;
+    bool isQuestionsLocked = true;
+    bool isItRealQuestion = true;
+    /// Set when the form is handed over.
+    std::optional<Ending> ending_;
+};
+
+} // namespace tavelin

@@ -1,0 +1,44 @@
+#include "screens/questions/MapAndLocations.h"
+
+#include "survey/rest/RestEvent.h"
+#include "widgets/elements/LightImage.h"
+#include "widgets/gestures/zoomer2.h"
+
+namespace tavelin {
+
+namespace {
+
+constexpr qint64 retryDelay = 10'000;
+
+} // namespace
+
+MapAndLocations::MapAndLocations() {
+    addEventListener(Event::REMOVED_FROM_STAGE, this, [this] {
+        if (service_map_)
+            service_map_->cansel();
+    });
+}
+
+void MapAndLocations::setUp(const Ref<TodoFormViewModel>& todo) {
+    service_map_ = make<FilesBinaryData>();
+    service_map_->addEventListener(RestEvent::SERVER_RESULT, this, &MapAndLocations::showMap);
+    service_map_->addEventListener(RestEvent::CONNECTION_ERROR, this,
+                                   [this] { service_map_->reLoad(retryDelay); });
+    if (todo && !todo->TodoFileUId().isNull())
+        service_map_->load(todo->TodoFileUId());
+}
+
+void MapAndLocations::show2(bool instanceShow) {
+    slideIn();
+    if (instanceShow) {
+        gotoAndStop(totalFrames());
+        setVisible(true);
+    }
+}
+
+void MapAndLocations::showMap() {
+    showPicture(service_map_->data);
+    zoomer2::zoomAct(picture(), pictureArea());
+}
+
+} // namespace tavelin

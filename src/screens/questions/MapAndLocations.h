@@ -1,0 +1,25 @@
+#pragma once
+
+#include "screens/questions/PictureOverlay.h"
+#include "survey/callers/FilesBinaryData.h"
+#include "survey/records/TodoFormViewModel.h"
+
+namespace tavelin {
+
+/// The todo's map, with pinch zoom. It keeps asking for the map while it is on the stage, and stays
+/// busy for a todo that has none.
+class MapAndLocations final : public PictureOverlay {
+public:
+    MapAndLocations();
+
+    void setUp(const Ref<TodoFormViewModel>& todo);
+    /// With `instanceShow` it is there at once.
+    void show2(bool instanceShow = false);
+
+private:
+    void showMap();
+
+    Ref<FilesBinaryData> service_map_;
+};
+
+} // namespace tavelin

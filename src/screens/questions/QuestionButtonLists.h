@@ -1,0 +1,36 @@
+#pragma once
+
+#include "screens/questions/QuestionBase.h"
+
+#include <optional>
+
+namespace tavelin {
+
+class GozineEvent;
+class GozineItem;
+class ScrollKV;
+
+/// A choice question: a scrolling grid of option buttons, with a full set for each sub-question.
+class QuestionButtonLists final : public QuestionBase {
+public:
+    QuestionButtonLists();
+
+protected:
+    double createInputs(double currentY, const Ref<FormItemViewModel>& buttonsSubQuestoin,
+                        int questionIndex) override;
+
+private:
+    double addHeading(double y, const FormItemViewModel& subQuestion, int index);
+    double addButtons(double y, const Ref<FormItemViewModel>& subQuestion);
+    void showEarlierChoice(GozineItem& button) const;
+    void optionTapped(GozineEvent& event);
+    void askForText(const Ref<GozineItem>& button);
+    void takeText(GozineItem& button, const QString& text);
+
+    Ref<Sprite> container_;
+    Ref<ScrollKV> scroller_;
+    std::optional<RecordList<Answer>> earlierAnswers_;
+    std::vector<Ref<GozineItem>> buttons_;
+};
+
+} // namespace tavelin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "screens/questions/QuestionCounterItem.h"
+
+namespace tavelin {
+
+class ScrollKV;
+
+/// A scrolling row with a chip for each question, the first at the left. What the art draws in it
+/// only gives the row its height. An index outside the row changes nothing.
+class QuestionCounter final : public MovieClip {
+public:
+    QuestionCounter();
+
+    void setUp(quint32 totalQuestions, double areaWidth);
+    /// Shows at the next `select`.
+    void updateQuestionAnswer(quint32 questionIndex, bool isAnswered);
+    /// Marks the chip as current and brings it into view.
+    void select(quint32 itemIndex);
+
+    std::vector<Ref<QuestionCounterItem>> questionItems;
+
+private:
+    void bringIntoView(const QRectF& chip);
+
+    QRectF viewport_;
+    Ref<Sprite> row_ = make<Sprite>();
+    Ref<ScrollKV> scroller_;
+};
+
+} // namespace tavelin
