@@ -87,6 +87,7 @@ protected:
                 }));
             }
         }
+        saveShot("list-bench");
         EXPECT_GT(view().paintCount() - paintsBefore, int(frames.size()) * 9 / 10);
         return frames;
     }

@@ -26,6 +26,8 @@ protected:
 private:
     QImage image_;
     bool smoothing_ = true;
+    /// The part of the image that is not clear; found at the first painting.
+    mutable std::optional<QRect> inked_;
 };
 
 } // namespace tavelin

@@ -176,6 +176,27 @@ TEST_F(Display, AStillScreenIsNotRepainted) {
     EXPECT_EQ(view().paintCount(), painted);
 }
 
+TEST_F(Display, AMostlyClearBitmapLosesNoneOfItsInk) {
+    const auto bitmap = make<Bitmap>();
+    const QTransform matrix = QTransform::fromScale(2, 2);
+    for (const QRect ink : {QRect(), QRect(9, 7, 4, 3), QRect(0, 0, 1, 1), QRect(25, 19, 5, 1)}) {
+        QImage image(30, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter(&image).fillRect(ink, Qt::black);
+        bitmap->setImage(image);
+
+        QImage expected(60, 40, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QImage drawn = expected;
+        Renderer::draw(*bitmap, drawn, matrix);
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setTransform(matrix);
+        painter.drawImage(0, 0, image);
+        EXPECT_TRUE(drawn == expected) << ink.x();
+    }
+}
+
 TEST_F(Display, PaintingOnlyTheDamageGivesTheWholePicture) {
     std::mt19937 random(7);
     const auto upTo = [&](std::size_t limit) { return int(random() % limit); };
