@@ -93,6 +93,8 @@ bool FeedbackUploader::mayReadFiles() {
 void FeedbackUploader::send(const Ref<LocalArchivedFeedback>& entry, const Ref<LocalFile>& file) {
     const Ref<ProjectFormFillFileViewModel> record = file->exportFile();
     const auto upload = make<FeedbackSubmitFile>();
+    // After a sign-out a new caller has no ids, and the files would not follow their form.
+    upload->sendAs(*service_submit_);
     upload->addEventListener(RestEvent::SERVER_RESULT, this,
                              [this, entry, file] { fileAccepted(entry, file); });
     upload->addEventListener(

@@ -13,7 +13,7 @@ namespace tavelin {
 /// deletes a file, so whatever fails, and wherever, the worst is that something arrives twice.
 class FeedbackUploader final : public Object {
 public:
-    /// `onSubmitted` follows every good reply to a submission. Submissions carry the ids of the
+    /// `onSubmitted` follows every good reply to a submission. All requests carry the ids of the
     /// member who is signed in now.
     FeedbackUploader(Ref<FeedbackArchive> archive, qint64 resendRate, Callback<> onSubmitted);
 

@@ -32,6 +32,9 @@ public:
     /// No event follows.
     void cansel();
 
+    /// Carries the headers of `other`, and so its member's ids, in place of its own.
+    void sendAs(const RestServiceCaller& other) { request_.headers = other.request_.headers; }
+
     /// The last reply, good or bad, from the server or the store; null before the first.
     QString pureData() const;
     /// Without a date, now.

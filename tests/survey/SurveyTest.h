@@ -1,0 +1,109 @@
+#pragma once
+
+#include "content/pages/Contents.h"
+#include "runtime/io/File.h"
+#include "server/StandInServer.h"
+#include "support/RuntimeTest.h"
+#include "support/WatchedHttp.h"
+#include "survey/managers/Manager.h"
+
+namespace tavelin {
+
+/// The survey data side against a stand-in server of its own, over real HTTP.
+class SurveyTest : public RuntimeTest {
+protected:
+    static constexpr const char* apiKey =
+        "0B6E5A1C-7D42-4F19-8C3A-52E9D017B6F4A3C8E1F5-29B7-4D60-91AE-6F0D4C7B8253";
+    // The sample data's first member, and the map of her first todo.
+    static constexpr const char* password = "bahar1404";
+    static constexpr const char* uId = "3d9a7c52-1e84-4b06-a7f3-92c5e0b8d411";
+    static constexpr const char* uIdAuth = "c47e0b19-6a2d-4f83-b5c1-0e9d73a6f522";
+    static constexpr const char* mapId = "6f1c2a90-3b7d-4e55-9a10-5c8e2d41b701";
+
+    /// Starts the managers as the application does, once in each run.
+    void launch(bool withTracker = false) {
+        http = &WatchedHttp::install();
+        Contents::setUp({.loadConfigFile = true});
+        Contents::config().set("api_key", QString(apiKey));
+        Manager::setUp(domain, withTracker);
+    }
+    void relaunch(Ending ending = Ending::Exit) {
+        restart(ending);
+        launch();
+        settle();
+    }
+    void signIn(const QString& name = "maryam", const QString& word = password) {
+        Manager::userManager()->logIn(name, word);
+        settle();
+    }
+    void launchAndSignIn() {
+        launch();
+        signIn();
+    }
+
+    /// Until no request is open; virtual time stands still.
+    void settle() {
+        ASSERT_TRUE(waitUntil([this] {
+            advance(0);
+            return http->openTransfers() == 0;
+        }));
+    }
+    /// Lets time pass, with every request answered in the second in which it is sent.
+    void passSeconds(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            advance(1000);
+            settle();
+        }
+    }
+
+    /// Appends the type of each such event to `heard`.
+    void listen(EventDispatcher& source, std::initializer_list<EventType> types) {
+        for (const EventType type : types)
+            source.addEventListener(type, this,
+                                    [this](Event& event) { heard += event.type().toString(); });
+    }
+    std::string takeHeard() { return std::exchange(heard, {}).join(u' ').toStdString(); }
+
+    /// Has the server answer `endpoint` with a good envelope around that JSON.
+    void answerWith(const QString& endpoint, const QByteArray& model) {
+        server.misbehave({.kind = Fault::Reply,
+                          .endpoint = endpoint,
+                          .body = R"({"error":false,"model":)" + model + "}"});
+    }
+
+    /// Starts a form of the first sample todo and returns its fill id.
+    QString startForm(bool isReal = true) {
+        forms()->StartFeedback(Manager::todoManager()->getTodoFromTodoId(11), isReal);
+        return archived().front()->fillId();
+    }
+    static FeedbackManager::Answers answers(const QString& text = "پاسخ") {
+        const auto answer = make<ProjectFormFillFormItemViewModel>();
+        answer->FormItemId = 10109;
+        answer->Value = text;
+        return {answer};
+    }
+    static Ref<FormItemGenerationDataViewModel> question(int id) {
+        auto made = make<FormItemGenerationDataViewModel>();
+        made->Item->Id = id;
+        return made;
+    }
+    static Ref<FeedbackManager> forms() { return Manager::feedBackManager(); }
+    /// Newest first.
+    static RecordList<LocalArchivedFeedback> archived() {
+        RecordList<LocalArchivedFeedback> entries;
+        for (const LinkData& link : forms()->pageData().links1)
+            entries.push_back(link.dynamicData.as<LocalArchivedFeedback>());
+        return entries;
+    }
+    static File attachmentFolder() {
+        return File::applicationStorageDirectory().resolvePath("formFilesFolder");
+    }
+    File received(const QString& path) const { return File(scratchPath("received/" + path)); }
+
+    StandInServer server{{.apiKey = apiKey, .receivedFolder = scratchPath("received")}};
+    QString domain = server.url();
+    WatchedHttp* http = nullptr;
+    QStringList heard;
+};
+
+} // namespace tavelin

@@ -1,0 +1,191 @@
+#include "foundation/dates/LocalDate.h"
+#include "foundation/storage/GlobalStorage.h"
+#include "support/FaultyFileWrites.h"
+#include "survey/SurveyTest.h"
+
+namespace tavelin {
+
+namespace {
+
+/// Signed in, with the todos at hand and the connection gone.
+class FeedbackArchiveTest : public SurveyTest {
+protected:
+    FeedbackArchiveTest() {
+        launchAndSignIn();
+        server.misbehave({Fault::Offline});
+        relaunch();
+    }
+
+    static QStringList attachmentNames() {
+        QStringList names;
+        for (const File& file : attachmentFolder().getDirectoryListing())
+            names += file.name();
+        return names;
+    }
+
+    const QString archiveId = QString("id_feedbacks-") + uIdAuth;
+};
+
+TEST_F(FeedbackArchiveTest, AStoppedFormOutlastsACrashUnchanged) {
+    LocalDate::update(Date(1'800'000'000'000));
+    EXPECT_EQ(startForm(), "form_30211800000000000");
+    forms()->updateSamplingTable(1, 0);
+    forms()->updateLocation(
+        Manager::todoManager()->getTodoFromTodoId(11)->TodoLocationCodes[1]->LocationCode);
+    advance(5000);
+    FeedbackManager::Answers given = answers("T-shirt 10:20:30 - see /Date(5)/");
+    given.push_back(answers(QString()).front());
+    given.push_back(answers("1962-08-09T00:00:00Z").front());
+    ASSERT_TRUE(forms()->StopFeedback(given));
+    const Ref<ProjectFormFillViewModel> stopped = archived()[0]->form->FormFill;
+
+    relaunch(Ending::Crash);
+    const Ref<ProjectFormFillFormViewModel> form = archived().at(0)->form;
+    EXPECT_EQ(JSONParser::stringify(form->FormFill), JSONParser::stringify(stopped));
+    EXPECT_EQ(form->FormFill->DeviceEndDateTime, Date(1'800'000'005'000));
+    EXPECT_NE(form->FormFill->GPSLatitudeEnd, 0);
+    EXPECT_EQ(form->FormFill->SamplingTableX, 1);
+    EXPECT_EQ(form->Location->Block, 15);
+    EXPECT_EQ(form->Items.at(0)->Value, given[0]->Value);
+    EXPECT_EQ(form->Items.at(1)->Value, "");
+    EXPECT_EQ(Date::fromString(form->Items.at(2)->Value), Date::fromUtc({1962, 7, 9}));
+    EXPECT_TRUE(startForm().startsWith("form_3022"));
+}
+
+TEST_F(FeedbackArchiveTest, TheNextStartDropsOnlyAnOpenFormOrADemo) {
+    EXPECT_THROW(forms()->StopFeedback({}), TextMessage);
+    const QString finished = startForm();
+    forms()->StopFeedback(answers());
+    startForm();
+    startForm(false);
+    EXPECT_FALSE(forms()->isTheLastFormReal());
+    forms()->StopFeedback(answers());
+    const QString left = startForm();
+    forms()->StopFeedback({}, false);
+    forms()->StartFeedback(Manager::todoManager()->getTodoFromTodoId(13));
+
+    const PageData page = forms()->pageData(std::vector{11});
+    ASSERT_EQ(page.links1.size(), 2);
+    EXPECT_EQ(page.links1[0].id, left);
+    EXPECT_EQ(page.links1[1].id, finished);
+    EXPECT_EQ(page.links1[1].name, " پرسش‌نامهٔ کوتاه سلامت دهان");
+    forms()->pageData();
+    EXPECT_EQ(forms()->completedForms(), 1);
+    EXPECT_EQ(forms()->canseledForms(), 2);
+}
+
+TEST_F(FeedbackArchiveTest, AFailedStoreIsReportedAndCanBeRepeated) {
+    startForm();
+    forms()->StopFeedback(answers("first"));
+    startForm();
+    FaultyFileWrites& disk = FaultyFileWrites::install();
+    disk.failFrom(1, FaultyFileWrites::Fault::CutOff);
+    const FeedbackManager::Answers second = answers("second");
+    EXPECT_FALSE(forms()->StopFeedback(second));
+    EXPECT_FALSE(forms()->StopFeedback(second));
+    disk.heal();
+    EXPECT_TRUE(forms()->StopFeedback(second));
+
+    startForm();
+    disk.failFrom(1, FaultyFileWrites::Fault::CutOff);
+    EXPECT_FALSE(forms()->StopFeedback(answers("third")));
+    relaunch(Ending::Crash);
+    ASSERT_EQ(archived().size(), 3);
+    EXPECT_EQ(archived()[1]->form->Items.at(0)->Value, "second");
+    EXPECT_EQ(archived()[2]->form->Items.at(0)->Value, "first");
+}
+
+TEST_F(FeedbackArchiveTest, WhatComesAfterAStopGoesIntoANewForm) {
+    const QString first = startForm();
+    forms()->updateSamplingTable(1, 1);
+    forms()->attachFileForCurrenQuestion("old", ".jpg", question(1));
+    forms()->StopFeedback(answers("half"), false);
+    const QString before = JSONParser::stringify(archived()[0]);
+
+    forms()->attachFileForCurrenQuestion("new", ".jpg", question(1));
+    EXPECT_TRUE(forms()->StopFeedback(answers("whole")));
+    ASSERT_EQ(archived().size(), 2);
+    EXPECT_EQ(JSONParser::stringify(archived()[1]), before);
+    EXPECT_EQ(attachmentFolder().resolvePath(first + "_1.jpg").read(), "old");
+    EXPECT_TRUE(archived()[0]->awaitsUpload());
+    EXPECT_EQ(archived()[0]->form->FormFill->SamplingTableY, 1);
+    EXPECT_EQ(archived()[0]->files.size(), 1);
+}
+
+TEST_F(FeedbackArchiveTest, EachMemberHasAnArchive) {
+    startForm();
+    forms()->StopFeedback(answers());
+    server.behave();
+    server.misbehave({Fault::Offline, "Feedback/SubmitFilledForms"});
+    signIn("reza", "paeez1404");
+    EXPECT_TRUE(archived().empty());
+    signIn();
+    EXPECT_EQ(archived().size(), 1);
+
+    GlobalStorage::save("id_uniquecode", {});
+    relaunch();
+    EXPECT_EQ(archived().size(), 1) << "with the kept unique id lost";
+}
+
+TEST_F(FeedbackArchiveTest, AnUnreadableArchiveIsSetAside) {
+    startForm();
+    forms()->StopFeedback(answers());
+    const QString good = GlobalStorage::load(archiveId).toString();
+    const std::pair<QString, size_t> cases[] = {
+        {good.chopped(30), 0},
+        {"{}", 0},
+        {good.chopped(1) + R"(,{"form":null},{"form":{"FormFill":null}},7])", 1}};
+    qint64 stamp = clock().now();
+    for (const auto& [text, readable] : cases) {
+        restart();
+        GlobalStorage::save(archiveId, text);
+        relaunch();
+        EXPECT_EQ(archived().size(), readable);
+        startForm();
+        EXPECT_TRUE(forms()->StopFeedback(answers()));
+        relaunch(Ending::Crash);
+        EXPECT_EQ(archived().size(), readable + 1);
+        EXPECT_EQ(GlobalStorage::load(archiveId + "-damaged-" + QString::number(stamp++)), text);
+    }
+    EXPECT_FALSE(log().contains(uIdAuth));
+}
+
+TEST_F(FeedbackArchiveTest, AQuestionKeepsOneFileOfEachExtensionInsideTheFolder) {
+    const QString id = startForm();
+    for (const char* extension : {".jpg", "jpg", "pdf", "", "/../../escaped.txt"})
+        EXPECT_TRUE(forms()->attachFileForCurrenQuestion(extension, extension, question(7)));
+    EXPECT_THAT(attachmentNames(),
+                testing::UnorderedElementsAre(id + "_7.jpg", id + "_7.pdf", id + "_7.",
+                                              id + "_7_.._.._escaped.txt"));
+    EXPECT_EQ(archived()[0]->files.size(), 4);
+
+    FaultyFileWrites::install().failFrom(1, FaultyFileWrites::Fault::CutOff);
+    EXPECT_FALSE(forms()->attachFileForCurrenQuestion("lost", "jpg", question(7)));
+    EXPECT_FALSE(forms()->attachFileForCurrenQuestion("lost", "jpg", question(8)));
+    EXPECT_EQ(archived()[0]->files.size(), 4);
+    EXPECT_EQ(attachmentFolder().resolvePath(id + "_7.jpg").read(), "jpg");
+}
+
+TEST_F(FeedbackArchiveTest, EveryRecordingIsAttachedToItsQuestionBeforeTheStopReturns) {
+    const QString id = startForm();
+    forms()->recordSound(question(1));
+    advance(1000);
+    forms()->recordSound(question(2));
+    advance(QuestionRecorder::limit + 5000);
+    forms()->stopRecording();
+    forms()->recordSound(question(3));
+    advance(2000);
+    forms()->StopFeedback(answers());
+    forms()->stopRecording();
+
+    relaunch(Ending::Crash);
+    ASSERT_EQ(archived().size(), 1);
+    EXPECT_EQ(archived()[0]->files.size(), 3);
+    const std::pair<const char*, int> seconds[] = {{"_1.wav", 1}, {"_2.wav", 600}, {"_3.wav", 2}};
+    for (const auto& [name, length] : seconds)
+        EXPECT_EQ(attachmentFolder().resolvePath(id + name).size(), 44 + length * 88'200) << name;
+}
+
+} // namespace
+
+} // namespace tavelin

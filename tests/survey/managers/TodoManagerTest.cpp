@@ -1,0 +1,146 @@
+#include "survey/SurveyTest.h"
+
+#include <QJsonDocument>
+
+namespace tavelin {
+
+namespace {
+
+using testing::ElementsAre;
+
+class TodoManagerTest : public SurveyTest {
+protected:
+    static Ref<TodoManager> todos() { return Manager::todoManager(); }
+
+    void launchAndListen() {
+        launch();
+        for (const EventType type : {FeedBackEvent::TODOS_READY, FeedBackEvent::FORM_READY,
+                                     FeedBackEvent::ALL_FORMS_READY})
+            todos()->addEventListener(type, this, [this](FeedBackEvent& event) {
+                heard += event.type().toString() + (event.isChanged ? "" : "(same)");
+            });
+    }
+
+    static std::vector<int> listed(int project = 0) {
+        std::vector<int> ids;
+        for (const LinkData& link : todos()->getTodosPageData(project).links1)
+            ids.push_back(link.id.toInt());
+        return ids;
+    }
+};
+
+TEST_F(TodoManagerTest, FetchesEverythingOnceAndThenOnlyTheList) {
+    launchAndListen();
+    EXPECT_FALSE(todos()->selectTodo(11));
+    EXPECT_FALSE(todos()->getTodos());
+    signIn();
+    EXPECT_EQ(takeHeard(),
+              "TODOS_READY FORM_READY FORM_READY FORM_READY FORM_READY ALL_FORMS_READY");
+    EXPECT_EQ(todos()->getForms()->size(), 3);
+    EXPECT_EQ(http->count("BinaryData"), 3) << "two maps and a picture";
+    EXPECT_EQ(server.requests("Feedback/Todo/Acknowledge").at(0).body, "[11,12,13,14]");
+    EXPECT_EQ(server.requests("Feedback/Todo/Form").at(0).path, "/api//Feedback/Todo/Form");
+
+    EXPECT_EQ(todos()->myProjectsList().size(), 2);
+    EXPECT_THAT(listed(2), ElementsAre(13, 14));
+    PageData sample;
+    sample.id = "dashboard_page";
+    EXPECT_EQ(todos()->getTodosPageData(2, sample).id, "dashboard_page_2");
+    EXPECT_TRUE(todos()->selectTodo(11));
+    EXPECT_EQ(todos()->getSelectedTodosForm()->totalQuestions(), 9);
+
+    http->forget();
+    passSeconds(600);
+    EXPECT_EQ(takeHeard(), "TODOS_READY(same) ALL_FORMS_READY(same)");
+    EXPECT_THAT(http->times(""), ElementsAre(600'000));
+
+    Manager::userManager()->logoutUser();
+    passSeconds(601);
+    EXPECT_EQ(http->count(""), 1);
+    signIn("reza", "paeez1404");
+    EXPECT_THAT(listed(), ElementsAre(11, 12));
+    EXPECT_FALSE(todos()->getSelectedTodo());
+}
+
+TEST_F(TodoManagerTest, AnEmptyListIsNotAcknowledged) {
+    launchAndListen();
+    answerWith("feedback/todo/getmine", "[]");
+    signIn();
+    EXPECT_EQ(takeHeard(), "TODOS_READY ALL_FORMS_READY");
+    EXPECT_EQ(http->count("Acknowledge"), 0);
+}
+
+TEST_F(TodoManagerTest, TheListIsRetriedEverMoreSlowly) {
+    launch();
+    server.misbehave({Fault::ErrorPage, "feedback/todo/getmine"});
+    signIn();
+    todos()->startUpdating();
+    passSeconds(450);
+    std::vector<qint64> seconds = http->times("getmine");
+    for (qint64& time : seconds)
+        time /= 1000;
+    EXPECT_THAT(seconds,
+                ElementsAre(0, 0, 5, 15, 30, 50, 75, 105, 140, 180, 225, 275, 330, 390, 450));
+}
+
+TEST_F(TodoManagerTest, FormsFilesAndTheAcknowledgementEachHaveTheirRetry) {
+    launchAndListen();
+    server.edit([](SurveyService& service) {
+        QJsonObject account = service.data.accounts[0].toObject();
+        account["TodoIds"] = QJsonArray{12};
+        service.data.accounts[0] = account;
+    });
+    const Fault files{Fault::CutShort, "Files/BinaryData"};
+    server.misbehave(files);
+    server.misbehave({.kind = Fault::Reply,
+                      .endpoint = "Feedback/Todo/Form",
+                      .body = R"({"error":true,"model":{"Form":null}})"});
+    signIn();
+    passSeconds(5);
+    EXPECT_EQ(takeHeard(), "TODOS_READY");
+    server.behave();
+    server.misbehave(files);
+    server.misbehave({Fault::Offline, "Feedback/Todo/Acknowledge"});
+    passSeconds(65);
+    EXPECT_EQ(takeHeard(), "FORM_READY ALL_FORMS_READY");
+    EXPECT_THAT(http->times("Todo/Form"), ElementsAre(0, 5000, 10'000));
+    EXPECT_THAT(http->times("BinaryData"), ElementsAre(0, 20'000, 40'000, 60'000));
+    EXPECT_THAT(http->times("Acknowledge"), ElementsAre(10'000, 70'000));
+}
+
+TEST_F(TodoManagerTest, IncompleteTodosAreLeftOut) {
+    launch();
+    answerWith("feedback/todo/getmine", R"([null, {"Todo":null}, {"Todo":{"Id":12},"Project":null},
+        {"Todo":{"Id":13},"SamplingTableModel":null},
+        {"Todo":{"Id":11},"FormId":101,"TodoLocationCodes":[{"LocationCode":null},{}]}])");
+    signIn();
+    EXPECT_THAT(listed(), ElementsAre(11));
+    EXPECT_EQ(todos()->getTodoFromTodoId(11)->TodoLocationCodes.size(), 1);
+    EXPECT_TRUE(todos()->getFormFromTodoId(11));
+    EXPECT_TRUE(log().contains("todos from the server are left out: 4"));
+}
+
+TEST_F(TodoManagerTest, ATodoWithAnIncompleteFormIsLeftOutUntilTheFormIsMended) {
+    launchAndListen();
+    SampleData whole;
+    server.edit([&](SurveyService& service) {
+        whole = service.data;
+        service.data.forms[101]["Form"] = QJsonValue();
+        service.data.forms[102]["Items"] = QJsonValue();
+        service.data.forms[103]["Items"] =
+            QJsonDocument::fromJson(R"({"Items":[{"Item":null},{"Item":{"Id":1}}]})").object();
+    });
+    signIn();
+    EXPECT_EQ(takeHeard(), "TODOS_READY FORM_READY FORM_READY ALL_FORMS_READY");
+    EXPECT_THAT(listed(), ElementsAre(13, 14));
+    EXPECT_EQ(todos()->getFormFromTodoId(13)->totalQuestions(), 1);
+
+    server.edit([&](SurveyService& service) { service.data = whole; });
+    todos()->startUpdating();
+    settle();
+    EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+}
+
+} // namespace
+
+} // namespace tavelin

@@ -1,0 +1,248 @@
+#include "support/FakePermissions.h"
+#include "survey/SurveyTest.h"
+#include "survey/callers/FilesBinaryData.h"
+
+#include <QRandomGenerator>
+
+namespace tavelin {
+
+namespace {
+
+using testing::ElementsAre;
+
+class UploadTest : public SurveyTest {
+protected:
+    static constexpr const char* submitForms = "Feedback/SubmitFilledForms";
+    static constexpr const char* submitFile = "Feedback/SubmitFile";
+
+    UploadTest() { launchAndSignIn(); }
+
+    /// Stops a form with a file for each of the questions 1, 2 and so on.
+    QString finishForm(const QByteArrayList& files = {"photo"}) {
+        QString id = startForm();
+        for (int i = 0; i < files.size(); ++i)
+            EXPECT_TRUE(forms()->attachFileForCurrenQuestion(files[i], "jpg", question(i + 1)));
+        EXPECT_TRUE(forms()->StopFeedback(answers()));
+        return id;
+    }
+
+    /// Until the fault has had its effect.
+    void endure(const Fault& fault) {
+        if (fault.kind == Fault::Stall) {
+            const size_t before = server.requests(fault.endpoint).size();
+            ASSERT_TRUE(waitUntil([&] { return server.requests(fault.endpoint).size() > before; }));
+            advance(2 * Http::stallTimeout - 1000);
+            server.behave();
+            return;
+        }
+        settle();
+    }
+
+    static std::vector<Fault> faultsOf(const QString& endpoint) {
+        std::vector<Fault> faults;
+        for (const Fault::Kind kind : {Fault::Offline, Fault::Portal, Fault::ErrorPage,
+                                       Fault::DropReply, Fault::CutShort, Fault::Stall})
+            faults.push_back({kind, endpoint});
+        faults.push_back({.kind = Fault::Reply,
+                          .endpoint = endpoint,
+                          .status = 500,
+                          .body = R"({"error":false})"});
+        for (int code = 0; code <= 11; ++code)
+            faults.push_back({Fault::Failure, endpoint, code, code % 2 == 0 ? 200 : 400});
+        return faults;
+    }
+
+    static File local(const QString& id, int item = 1) {
+        return attachmentFolder().resolvePath(QString("%1_%2.jpg").arg(id).arg(item));
+    }
+};
+
+TEST_F(UploadTest, ADayWithoutAConnectionEndsWithEverythingOnTheServer) {
+    server.misbehave({Fault::Offline});
+    relaunch();
+    ASSERT_TRUE(Manager::todoManager()->getFormFromTodoId(11));
+    FilesBinaryData map;
+    map.load(mapId);
+    settle();
+    EXPECT_EQ(map.data, SampleData::load(SampleData::defaultFolder()).files.value(mapId));
+
+    QMap<QString, QByteArray> files;
+    QStringList ids;
+    for (int i = 0; i < 3; ++i) {
+        const QString id = ids.emplace_back(startForm());
+        forms()->updateSamplingTable(0, 1);
+        QByteArray photo(300'001 + i, '\0');
+        std::generate(photo.begin(), photo.end(),
+                      [random = QRandomGenerator(i)]() mutable { return char(random()); });
+        forms()->attachFileForCurrenQuestion(files[id + "/10108.jpg"] = photo, ".jpg",
+                                             question(10108));
+        forms()->attachFileForCurrenQuestion(files[id + "/10108.txt"] = "", "txt", question(10108));
+        forms()->recordSound(question(10109));
+        passSeconds(2);
+        ASSERT_TRUE(forms()->StopFeedback(answers("پاسخ " + id), i != 1));
+        files[id + "/10109.wav"] = attachmentFolder().resolvePath(id + "_10109.wav").read();
+        relaunch(i == 0 ? Ending::Exit : Ending::Crash);
+    }
+    startForm(false);
+    forms()->StopFeedback(answers());
+    EXPECT_TRUE(server.receivedForms().isEmpty());
+
+    server.behave();
+    passSeconds(60);
+    ASSERT_EQ(server.receivedForms().keys(), ids);
+    for (const QString& id : ids) {
+        const QJsonObject form = server.receivedForms()[id];
+        EXPECT_EQ(form["Items"][0]["Value"].toString(), "پاسخ " + id);
+        EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"].toInt(), id == ids[1] ? 2 : 1);
+    }
+    for (auto file = files.begin(); file != files.end(); ++file)
+        EXPECT_TRUE(received(file.key()).read() == file.value()) << qPrintable(file.key());
+    EXPECT_EQ(http->count(submitFile), files.size());
+    EXPECT_TRUE(attachmentFolder().getDirectoryListing().empty());
+    EXPECT_EQ(Manager::todoManager()
+                  ->getTodoFromTodoId(11)
+                  ->SamplingTableModel->SamplingTableValues[2]
+                  ->FillCount,
+              3);
+
+    relaunch(Ending::Crash);
+    EXPECT_EQ(http->count(submitForms) + http->count(submitFile), 0);
+}
+
+TEST_F(UploadTest, NoFaultMarksAFormAsSentAndEachIsCountedOnce) {
+    for (const Fault& fault : faultsOf(submitForms)) {
+        SCOPED_TRACE(testing::Message() << "fault " << fault.kind << ", code " << fault.code);
+        server.misbehave(fault);
+        const QString id = finishForm();
+        endure(fault);
+        EXPECT_FALSE(archived()[0]->isSent);
+        EXPECT_TRUE(local(id).exists());
+
+        server.behave();
+        relaunch(Ending::Crash);
+        signIn();
+        EXPECT_TRUE(archived()[0]->isSent);
+        EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
+    }
+    const auto cell =
+        Manager::todoManager()->getTodoFromTodoId(11)->SamplingTableModel->SamplingTableValues[0];
+    EXPECT_EQ(cell->FillCount, 5 + archived().size());
+}
+
+TEST_F(UploadTest, NoFaultDeletesAFile) {
+    for (const Fault& fault : faultsOf(submitFile)) {
+        SCOPED_TRACE(testing::Message() << "fault " << fault.kind << ", code " << fault.code);
+        server.misbehave(fault);
+        const QString id = finishForm();
+        endure(fault);
+        EXPECT_TRUE(archived()[0]->isSent);
+        EXPECT_TRUE(local(id).exists());
+
+        server.behave();
+        relaunch(Ending::Crash);
+        signIn();
+        EXPECT_FALSE(local(id).exists());
+        EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
+    }
+}
+
+TEST_F(UploadTest, OnlyTheFormsThatTheReplyNamesAreSent) {
+    server.misbehave({Fault::Offline});
+    const QString first = finishForm();
+    settle();
+    server.behave();
+    server.misbehave({.kind = Fault::AcceptSome, .code = 1});
+    listen(*forms(), {FeedBackEvent::FEEDBACKS_SUBMITED});
+    const QString second = finishForm();
+    settle();
+    EXPECT_EQ(takeHeard(), "FEEDBACKS_SUBMITED");
+    EXPECT_TRUE(archived()[1]->isSent);
+    EXPECT_FALSE(local(first).exists());
+    EXPECT_FALSE(archived()[0]->isSent);
+    EXPECT_TRUE(local(second).exists());
+
+    answerWith(submitForms, "null");
+    relaunch();
+    EXPECT_FALSE(archived()[0]->isSent);
+}
+
+TEST_F(UploadTest, RetriesGoOnAfterASignOut) {
+    server.misbehave({Fault::Offline});
+    const QString id = finishForm();
+    Manager::userManager()->logoutUser();
+    settle();
+    passSeconds(60);
+    server.behave();
+    server.misbehave({Fault::Offline, submitFile});
+    passSeconds(60);
+    server.behave();
+    passSeconds(300);
+    EXPECT_THAT(http->times(submitForms), ElementsAre(0, 60'000, 120'000));
+    EXPECT_THAT(http->times(submitFile), ElementsAre(120'000, 420'000));
+    EXPECT_TRUE(received(id + "/1.jpg").exists());
+}
+
+TEST_F(UploadTest, AMissingFileIsDroppedAndAnUnreadableOneWaits) {
+    const QString id = finishForm({"gone", "unreadable", "fine"});
+    local(id, 1).deleteFile();
+    local(id, 2).deleteFile();
+    local(id, 2).createDirectory();
+    settle();
+    EXPECT_EQ(http->count(submitFile), 1);
+    EXPECT_EQ(received(id + "/3.jpg").read(), "fine");
+    ASSERT_EQ(archived()[0]->files.size(), 1);
+
+    local(id, 2).deleteDirectory();
+    local(id, 2).write("readable");
+    relaunch();
+    EXPECT_EQ(received(id + "/2.jpg").read(), "readable");
+    EXPECT_TRUE(archived()[0]->files.empty());
+}
+
+TEST_F(UploadTest, FilesWaitForTheStoragePermission) {
+    restart();
+    FakePermissions& permissions = FakePermissions::install();
+    launch();
+    settle();
+    const QString id = finishForm();
+    settle();
+    EXPECT_TRUE(archived()[0]->isSent);
+    EXPECT_EQ(http->count(submitFile), 0);
+    permissions.answer(Permission::Storage, PermissionStatus::Granted);
+    settle();
+    EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
+}
+
+TEST_F(UploadTest, AFileThatChangedOnItsWayIsSentAgainRatherThanDeleted) {
+    const QString id = finishForm({"older"});
+    forms()->addEventListener(FeedBackEvent::FEEDBACKS_SUBMITED, this,
+                              [id] { local(id).write("newer"); });
+    settle();
+    EXPECT_EQ(http->count(submitFile), 2);
+    EXPECT_EQ(received(id + "/1.jpg").read(), "newer");
+    EXPECT_FALSE(local(id).exists());
+}
+
+TEST_F(UploadTest, AttachmentsAreFoundAfterTheStorageFolderHasMoved) {
+    server.misbehave({Fault::Offline});
+    const QString id = finishForm();
+    restart();
+    ASSERT_TRUE(QDir().rename(options().storageDir, scratchPath("moved")));
+    options().storageDir = scratchPath("moved");
+    server.behave();
+    relaunch();
+    EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
+}
+
+TEST_F(UploadTest, TheServerRemembersItsFormsAndKeepsThemInItsFolder) {
+    const QString id = finishForm();
+    settle();
+    ReceivedForms again(scratchPath("received"));
+    EXPECT_EQ(again.countInCell(11, 0, 0), 1);
+    EXPECT_FALSE(again.add({{"FormFill", QJsonObject{{"DeviceUniqueId", "../out"}}}}));
+    EXPECT_FALSE(again.addFile(id, 1, "./../../out", "x"));
+}
+
+} // namespace
+
+} // namespace tavelin

@@ -1,0 +1,189 @@
+#include "content/pages/Contents.h"
+#include "support/RuntimeTest.h"
+#include "support/ScriptedHttp.h"
+#include "survey/callers/FeedbackTodoForm.h"
+#include "survey/callers/FeedbackTodoGetMine.h"
+#include "survey/callers/FilesBinaryData.h"
+#include "survey/callers/SignInCurrentDate.h"
+#include "survey/rest/RestService.h"
+
+namespace tavelin {
+
+namespace {
+
+using testing::ElementsAre;
+
+class RestServiceCallerTest : public RuntimeTest {
+protected:
+    RestServiceCallerTest() {
+        Contents::setUp();
+        Contents::config().set("api_key", QString("KEY"));
+        RestService::setUp("http://host/api");
+        RestService::setUid("u", "auth");
+    }
+
+    /// Notes the source's events as "TYPE(code)", after `mark`.
+    void listen(EventDispatcher& source, bool forServerError = true, const QString& mark = {}) {
+        for (const EventType type : {RestEvent::SERVER_RESULT, RestEvent::SERVER_RESULT_UPDATE,
+                                     RestEvent::CONNECTION_ERROR, RestEvent::SERVER_ERROR}) {
+            if (forServerError || type != RestEvent::SERVER_ERROR)
+                source.addEventListener(type, this, [this, mark](RestEvent& event) {
+                    heard +=
+                        mark + QString("%1(%2)").arg(event.type().toString()).arg(event.errorCode);
+                });
+        }
+    }
+    QString takeHeard() { return std::exchange(heard, {}).join(u' '); }
+
+    static constexpr const char* oneTodo = R"({"error":false,"model":[{"FormId":5}]})";
+    ScriptedHttp& http = ScriptedHttp::install();
+    QStringList heard;
+};
+
+TEST_F(RestServiceCallerTest, SendsWithTheHeadersOfItsCreation) {
+    FeedbackTodoForm caller;
+    RestService::logOut();
+    caller.load(12);
+    const HttpRequest request = http.last().request;
+    EXPECT_EQ(request.url, "http://host/api//Feedback/Todo/Form");
+    EXPECT_EQ(request.method, HttpMethod::Post);
+    EXPECT_EQ(request.body, R"({"todoId":12})");
+    EXPECT_THAT(request.headers,
+                ElementsAre(HttpHeader{"api-key", "KEY"},
+                            HttpHeader{"Content-Type", "application/json"}, HttpHeader{"dh-U", "u"},
+                            HttpHeader{"dh-UAuth", "auth"}));
+
+    caller.reLoad();
+    EXPECT_TRUE(http.last().wasCancelled());
+    advance(19'999);
+    EXPECT_EQ(http.count(), 1);
+    advance(1);
+    EXPECT_EQ(http.count(), 2);
+    EXPECT_EQ(http.last().request.body, request.body);
+    caller.reLoad(5);
+    caller.cansel();
+    advance(10);
+    EXPECT_EQ(http.count(), 2);
+}
+
+TEST_F(RestServiceCallerTest, TellsRepliesFromNoReply) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {200, R"({"error":false})", "SERVER_RESULT(0)"},
+        {200, R"({"model":[]})", "SERVER_ERROR(0)"},
+        {200, R"({"error":true,"exceptionType":7})", "SERVER_ERROR(7)"},
+        {200, "<html>", "SERVER_ERROR(-2)"},
+        {200, "", "SERVER_ERROR(-2)"},
+        {401, R"({"error":true,"exceptionType":4})", "SERVER_ERROR(4)"},
+        {500, oneTodo, "CONNECTION_ERROR(-1)"},
+        {502, R"({"error":"Bad gateway"})", "CONNECTION_ERROR(-1)"},
+        {404, "<html>", "CONNECTION_ERROR(-1)"}};
+    FeedbackTodoGetMine caller({.offlineDataIsOK = false});
+    listen(caller);
+    for (const auto& [status, body, outcome] : cases) {
+        caller.load();
+        http.last().reply(body, status);
+        EXPECT_EQ(takeHeard(), outcome) << status << ' ' << body;
+    }
+}
+
+TEST_F(RestServiceCallerTest, AnUnheardFailureBecomesAConnectionErrorWithoutTheStore) {
+    FeedbackTodoGetMine caller;
+    caller.load();
+    http.last().reply(oneTodo);
+    listen(caller, false);
+    listen(RestService::eventDispatcher(), true, "global:");
+    caller.load();
+    http.last().reply(R"({"error":true,"exceptionType":2})");
+    EXPECT_EQ(takeHeard(),
+              "global:SERVER_ERROR(2) CONNECTION_ERROR(-1) global:CONNECTION_ERROR(-1)");
+    EXPECT_TRUE(caller.data.empty());
+
+    caller.load();
+    http.last().fail();
+    EXPECT_EQ(takeHeard(), "SERVER_RESULT(0) global:SERVER_RESULT(0)");
+    EXPECT_EQ(caller.pureData(), oneTodo);
+    EXPECT_EQ(caller.data.at(0)->FormId, 5);
+}
+
+TEST_F(RestServiceCallerTest, AStoredReplyServesOnlyItsRequestAndMember) {
+    FeedbackTodoForm caller;
+    caller.load(12);
+    http.last().reply(R"({"error":false})");
+    listen(caller);
+    caller.load(13);
+    http.last().fail();
+    RestService::setUid("other", "auth");
+    caller.load(12);
+    http.last().fail();
+    EXPECT_EQ(takeHeard(), "CONNECTION_ERROR(-1) CONNECTION_ERROR(-1)");
+}
+
+TEST_F(RestServiceCallerTest, NothingButTheFileIsTakenOrStoredAsTheFile) {
+    const QByteArray picture("\x89PNG\0\xff", 6);
+    FilesBinaryData caller;
+    caller.load("map");
+    http.last().reply(picture);
+    const HttpReply others[] = {{200, "\xEF\xBB\xBF\n<!DOCTYPE HTML><p>Sign in"},
+                                {200, "<!-- portal --><html>"},
+                                {404, "Not found"},
+                                {200, R"({"error":true,"exceptionType":7})"},
+                                {}};
+    for (const HttpReply& reply : others) {
+        FilesBinaryData fresh;
+        fresh.load("map");
+        http.last().finish(reply);
+        EXPECT_TRUE(fresh.data.isEmpty() || fresh.data == picture) << reply.body.constData();
+    }
+    FilesBinaryData offline;
+    offline.load("map");
+    http.last().fail();
+    EXPECT_EQ(offline.data, picture);
+}
+
+TEST_F(RestServiceCallerTest, InstantModeAsksAgainOnlyForAStaleCopy) {
+    const auto loadAfter = [this](int minutes, const QByteArray& newer) {
+        // A write that is still queued is never stale; ending the run drains the queue.
+        restart();
+        clock().setNow(clock().now() + minutes * 60'000);
+        ScriptedHttp& network = ScriptedHttp::install();
+        Contents::setUp();
+        RestService::setUp("http://host/api");
+        FilesBinaryData caller(true);
+        listen(caller);
+        caller.load("picture");
+        heard += network.count() == 0 ? "-" : "asked";
+        if (network.count() > 0)
+            network.last().reply(newer);
+        return takeHeard();
+    };
+    EXPECT_EQ(loadAfter(0, "old"), "asked SERVER_RESULT(0)");
+    EXPECT_EQ(loadAfter(3, "new"), "SERVER_RESULT(0) -");
+    EXPECT_EQ(loadAfter(3, "new"), "SERVER_RESULT(0) -");
+    EXPECT_EQ(loadAfter(6, "old"), "SERVER_RESULT(0) asked");
+    EXPECT_EQ(loadAfter(6, "new"), "SERVER_RESULT(0) asked SERVER_RESULT_UPDATE(0)");
+}
+
+TEST_F(RestServiceCallerTest, TheServersDateFillsTheCallersDate) {
+    SignInCurrentDate caller;
+    caller.load();
+    EXPECT_EQ(http.last().request.method, HttpMethod::Get);
+    http.last().reply(R"({"error":false,"model":"soon"})");
+    EXPECT_EQ(caller.data, Date::now());
+    caller.load();
+    http.last().reply(R"({"error":false,"model":"1970-01-01T00:00:05.250Z"})");
+    EXPECT_EQ(caller.data, Date(5000));
+}
+
+TEST_F(RestServiceCallerTest, MissingSetUpIsNamed) {
+    EXPECT_FALSE(log().contains("api_key is not set"));
+    restart();
+    Contents::setUp({.loadConfigFile = true});
+    EXPECT_THROW(make<FeedbackTodoGetMine>(), TextMessage);
+    RestService::setUp("");
+    EXPECT_EQ(RestService::domain(), "/");
+    EXPECT_TRUE(log().contains("api_key is not set"));
+}
+
+} // namespace
+
+} // namespace tavelin
