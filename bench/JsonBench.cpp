@@ -34,6 +34,18 @@ Forms sixMegabytesOfForms() {
     return forms;
 }
 
+/// Times the two in turns, so that both meet the same load on the machine, and gives the turn with
+/// the median ratio.
+template <class Work, class Reference>
+std::pair<double, double> medianPair(Work work, Reference reference) {
+    std::array<std::pair<double, double>, 21> turns;
+    for (auto& turn : turns)
+        turn = {bestOf(1, work), bestOf(1, reference)};
+    std::sort(turns.begin(), turns.end(),
+              [](const auto& a, const auto& b) { return a.first / a.second < b.first / b.second; });
+    return turns[turns.size() / 2];
+}
+
 using JsonBench = RuntimeTest;
 
 TEST_F(JsonBench, KeepsUpWithQt) {
@@ -45,21 +57,15 @@ TEST_F(JsonBench, KeepsUpWithQt) {
     const QString size = QString::asprintf(", %.1f MB of records", double(bytes.size()) / 1e6);
 
     Forms read;
-    double parse = qInf();
-    double fromJson = qInf();
-    // In turns, so that both meet the same load on the machine.
-    for (int round = 0; round < 10; ++round) {
-        parse = std::min(parse, bestOf(2, [&] { JSONParser::parse(text, read); }));
-        fromJson = std::min(
-            fromJson, bestOf(2, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes)); }));
-    }
+    const auto [parse, fromJson] =
+        medianPair([&] { JSONParser::parse(text, read); },
+                   [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes)); });
     ASSERT_TRUE(JSONParser::stringify(read) == text);
     reportRatio("JSON parse" + size, parse, "QJsonDocument::fromJson", fromJson, 2);
 
-    const double stringify =
-        bestOf(15, [&] { benchmark::DoNotOptimize(JSONParser::stringify(forms)); });
-    const double toJson =
-        bestOf(15, [&] { benchmark::DoNotOptimize(document.toJson(QJsonDocument::Compact)); });
+    const auto [stringify, toJson] =
+        medianPair([&] { benchmark::DoNotOptimize(JSONParser::stringify(forms)); },
+                   [&] { benchmark::DoNotOptimize(document.toJson(QJsonDocument::Compact)); });
     reportRatio("JSON stringify" + size, stringify, "QJsonDocument::toJson", toJson, 1);
 }
 

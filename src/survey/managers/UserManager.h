@@ -25,7 +25,7 @@ public:
     /// What was typed at the last sign-in; null when nothing ever was.
     const QString& userName() const { return userName_; }
     const QString& passWord() const { return passWord_; }
-    /// What the member's forms are stored under; "" while nobody is signed in. A secret.
+    /// What the member's forms are stored under; "" after a sign-out. A secret.
     QString uniqueId() const;
     /// A copy of this run's sign-in reply; a blank one without it, or when signed out.
     Ref<SignInViewModel> userProfile() const;

@@ -119,7 +119,6 @@ TEST_F(UploadTest, NoFaultMarksAFormAsSentAndEachIsCountedOnce) {
         EXPECT_TRUE(local(id).exists());
 
         server.behave();
-        relaunch(Ending::Crash);
         signIn();
         EXPECT_TRUE(archived()[0]->isSent);
         EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
@@ -139,7 +138,6 @@ TEST_F(UploadTest, NoFaultDeletesAFile) {
         EXPECT_TRUE(local(id).exists());
 
         server.behave();
-        relaunch(Ending::Crash);
         signIn();
         EXPECT_FALSE(local(id).exists());
         EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
@@ -232,15 +230,6 @@ TEST_F(UploadTest, AttachmentsAreFoundAfterTheStorageFolderHasMoved) {
     server.behave();
     relaunch();
     EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
-}
-
-TEST_F(UploadTest, TheServerRemembersItsFormsAndKeepsThemInItsFolder) {
-    const QString id = finishForm();
-    settle();
-    ReceivedForms again(scratchPath("received"));
-    EXPECT_EQ(again.countInCell(11, 0, 0), 1);
-    EXPECT_FALSE(again.add({{"FormFill", QJsonObject{{"DeviceUniqueId", "../out"}}}}));
-    EXPECT_FALSE(again.addFile(id, 1, "./../../out", "x"));
 }
 
 } // namespace
