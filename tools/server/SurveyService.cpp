@@ -92,8 +92,8 @@ ServerReply SurveyService::signIn(const QJsonValue& body) const {
 }
 
 QJsonValue SurveyService::accountOf(const ServerRequest& request) const {
-    for (const QJsonValue account : data.accounts) {
-        const QJsonValue member = account["Member"];
+    for (const auto& account : data.accounts) {
+        const QJsonValue member = account.toObject()["Member"];
         if (member["IsEnabled"].toBool() &&
             member["UId"] == QString::fromUtf8(request.headers.value("dh-u")) &&
             member["UIdAuth"] == QString::fromUtf8(request.headers.value("dh-uauth")))

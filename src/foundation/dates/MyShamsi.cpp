@@ -59,7 +59,7 @@ QString MyShamsi::showStringFormat(const Format& format) const {
 
 QString MyShamsi::showStringFormatMiladi(Date date, bool showClock, bool showSeconds) {
     const Date::Fields fields = date.local();
-    const QString text =
+    QString text =
         QString::asprintf("%02d/%02d/%d", fields.date, fields.month + 1, fields.fullYear);
     if (!showClock)
         return text;
