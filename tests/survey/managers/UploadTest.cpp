@@ -123,6 +123,9 @@ TEST_F(UploadTest, NoFaultMarksAFormAsSentAndEachIsCountedOnce) {
         EXPECT_TRUE(archived()[0]->isSent);
         EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
     }
+    // A submission starts no refresh of its own while that of the sign-in is under way.
+    Manager::todoManager()->startUpdating();
+    settle();
     const auto cell =
         Manager::todoManager()->getTodoFromTodoId(11)->SamplingTableModel->SamplingTableValues[0];
     EXPECT_EQ(cell->FillCount, 5 + archived().size());
