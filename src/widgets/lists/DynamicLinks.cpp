@@ -124,11 +124,10 @@ void DynamicLinks::canGetMore(Callback<> youCanRequestForMore, Ref<DisplayObject
     placeholder_ = std::move(preLoaderObject);
 }
 
-void DynamicLinks::addLink(const std::vector<LinkData>& listOfLinks) {
+void DynamicLinks::addLink(std::vector<LinkData> listOfLinks) {
     const bool showsNoLinks = myPageData_ && !linksContainer_->parent();
     std::vector<LinkData>& links = required(myPageData_, "The list's page record").links1;
-    const std::vector<LinkData> added = listOfLinks; // It may be that very list.
-    links.insert(links.end(), added.begin(), added.end());
+    std::move(listOfLinks.begin(), listOfLinks.end(), std::back_inserter(links));
     if (showsNoLinks)
         return setUp(*myPageData_);
     buildingOver_ = false;

@@ -92,7 +92,7 @@ public:
     /// When the links run out, the list shows `preLoaderObject` and calls; the owner answers with
     /// `addLink` or `noMoreLinks`. To be given before `setUp`.
     void canGetMore(Callback<> youCanRequestForMore, Ref<DisplayObject> preLoaderObject);
-    void addLink(const std::vector<LinkData>& listOfLinks);
+    void addLink(std::vector<LinkData> listOfLinks);
     void noMoreLinks();
     /// A pull past the start plays `reloadMC` and ends in RELOAD_REQUIRED. To be given again after
     /// each `setUp`.
