@@ -10,9 +10,6 @@ namespace tavelin {
 
 namespace {
 
-/// Exists once the art of this run is loaded.
-struct ArtLoaded {};
-
 void collectShowing(const DisplayObject& parent, std::vector<Ref<DisplayObject>>& found) {
     for (const Ref<DisplayObject>& child : parent.childView()) {
         if (child->visible()) {
@@ -24,24 +21,28 @@ void collectShowing(const DisplayObject& parent, std::vector<Ref<DisplayObject>>
 
 } // namespace
 
+StageTest::StageTest() {
+    ArtLibrary::loadBuiltIn();
+}
+
 StageView& StageTest::view() {
     if (StageView* open = existingService<StageView>())
         return *open;
-    loadArt();
+    ArtLibrary::loadBuiltIn();
     StageView& opened = StageView::open();
-    driver_ = std::make_unique<Driver>(clock(), opened.stage());
     QCoreApplication::processEvents();
     service<Application>().setActive(true);
     return opened;
 }
 
 Driver& StageTest::driver() {
-    view();
-    return *driver_;
+    if (Driver* known = existingService<Driver>())
+        return *known;
+    return provideService<Driver>(std::make_unique<Driver>(clock(), view().stage()));
 }
 
 void StageTest::addArt(const QByteArray& symbols) {
-    loadArt();
+    ArtLibrary::loadBuiltIn();
     ArtLibrary::load("<art>" + symbols + "</art>", "test.xml");
 }
 
@@ -53,13 +54,6 @@ void StageTest::saveShot(const QString& name) {
     const QString folder = qEnvironmentVariable("TAVELIN_SHOTS");
     if (!folder.isEmpty() && QDir().mkpath(folder))
         driver().shot().save(QDir(folder).filePath(name + ".png"));
-}
-
-void StageTest::loadArt() {
-    if (existingService<ArtLoaded>())
-        return;
-    ArtLibrary::loadBuiltIn();
-    service<ArtLoaded>();
 }
 
 std::vector<Ref<DisplayObject>> StageTest::showing() {

@@ -11,7 +11,7 @@ namespace tavelin {
 /// first use, so a test can set its options before, and opens anew after `restart`.
 class StageTest : public RuntimeTest {
 protected:
-    StageTest() { loadArt(); }
+    StageTest();
 
     StageView& view();
     Ref<Stage> stage() { return &view().stage(); }
@@ -42,10 +42,7 @@ protected:
     }
 
 private:
-    static void loadArt();
     std::vector<Ref<DisplayObject>> showing();
-
-    std::unique_ptr<Driver> driver_;
 };
 
 } // namespace tavelin

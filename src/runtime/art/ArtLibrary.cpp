@@ -24,6 +24,7 @@ namespace {
 struct Library {
     SymbolCompiler compiler;
     std::unordered_map<std::type_index, const Timeline*> byType;
+    bool hasBuiltIn = false;
 };
 
 QByteArray contentOf(const QString& path) {
@@ -34,6 +35,8 @@ QByteArray contentOf(const QString& path) {
 } // namespace
 
 void ArtLibrary::loadBuiltIn() {
+    if (std::exchange(service<Library>().hasBuiltIn, true))
+        return;
     initArtResources();
     service<Theme>().load(ArtNode::parse(contentOf(":/art/theme.xml"), "art/theme.xml"));
     QDirIterator files(":/art/symbols", {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);

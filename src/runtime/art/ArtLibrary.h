@@ -14,7 +14,7 @@ struct Timeline;
 /// file, line and reason.
 class ArtLibrary {
 public:
-    /// Reads the theme and every symbol file that is compiled in.
+    /// Reads the theme and every symbol file that is compiled in, once in a run.
     static void loadBuiltIn();
     /// Adds the symbols of one more file; `fileName` is for messages.
     static void load(const QByteArray& xml, const QString& fileName);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/root/AppWithContent.h"
+
+namespace tavelin {
+
+/// The survey application: the shell with this application's options, its components' settings and
+/// the survey data. It goes home whenever the member is signed out.
+class FeedBackMain : public AppWithContent {
+public:
+    /// `staticLang` has no effect: the setting `defaultlang` chooses the language.
+    explicit FeedBackMain(const QString& staticLang = "en", bool activateLocationTracker = true);
+
+private:
+    void goHome();
+};
+
+} // namespace tavelin

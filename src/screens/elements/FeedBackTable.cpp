@@ -1,0 +1,91 @@
+#include "screens/elements/FeedBackTable.h"
+
+#include "foundation/display/Obj.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/Log.h"
+#include "screens/table/Table.h"
+#include "screens/table/TableConstants.h"
+#include "screens/table/TableEvent.h"
+#include "survey/records/TodoFormViewModel.h"
+
+#include <QScopedValueRollback>
+
+namespace tavelin {
+
+namespace {
+
+// The titles of narrow columns wrap, and the usual title row holds only one line.
+constexpr double narrowColumn = 200;
+constexpr double twoLineTitleRow = 80;
+
+TableTitleValue titlesOf(const SamplingTableFormViewModel& sampling) {
+    TableTitleValue titles;
+    for (quint32 row = 0; row < sampling.YAxis.size(); ++row)
+        titles.addVerticalTitle(sampling.YAxis[row]->tableTitle(), row);
+    for (quint32 column = 0; column < sampling.XAxis.size(); ++column)
+        titles.addHorizontalTitle(sampling.XAxis[column]->tableTitle(), column);
+    return titles;
+}
+
+bool isFree(const SamplingTableValue& cell) {
+    try {
+        return cell.isItFreeToSelect();
+    } catch (const TextMessage& reason) {
+        Log::warning(QStringLiteral("Cell %1, %2: %3").arg(cell.x).arg(cell.y).arg(reason.text()));
+        return false;
+    }
+}
+
+} // namespace
+
+void FeedBackTable::setUp(const Ref<TodoFormViewModel>& todoModel,
+                          const FeedBackTableOptions& options) {
+    options_ = options;
+    Obj::remove(table_);
+    todo_ = todoModel;
+
+    const TableTitleValue titles = titlesOf(*todo_->SamplingTableModel);
+    TableConstants& look = TableConstants::settings();
+    const QScopedValueRollback usualTitleRow(look.fixH);
+    if (look.fixH != 0 &&
+        size_.width() - look.fixW < narrowColumn * double(titles.HTitles().size()))
+        look.fixH = std::max(look.fixH, twoLineTitleRow);
+
+    table_ = make<Table>(QRectF({-size_.width() / 2, 0}, size_), titles, readCells(),
+                         TableOptions{.rtl = options_.rightToLeft, .transparent = true});
+    table_->addEventListener(TableEvent::TABLE_SELECTED, this, &FeedBackTable::cellTapped);
+    addChild(table_);
+}
+
+TableContent FeedBackTable::readCells() {
+    TableContent content;
+    tableContentsCount_ = tableContentsLeft_ = 0;
+    for (const Ref<SamplingTableValue>& cell : todo_->SamplingTableModel->SamplingTableValues) {
+        content.addData(quint32(cell->y), quint32(cell->x),
+                        QString::number(cell->FillCount) + u'/' + cell->Value());
+        ++tableContentsCount_;
+        if (isFree(*cell))
+            ++tableContentsLeft_;
+    }
+    return content;
+}
+
+void FeedBackTable::cellTapped(TableEvent& event) {
+    event.stopImmediatePropagation();
+    if (!hasEventListener(TableEvent::TABLE_SELECTED))
+        return;
+    for (const Ref<SamplingTableValue>& cell : todo_->SamplingTableModel->SamplingTableValues) {
+        if (quint32(cell->x) != event.Hid || quint32(cell->y) != event.Vid)
+            continue;
+        const bool isOpen = cell->leftForms() > 0;
+        if (isOpen)
+            selectedTableValue = {cell->x, cell->y};
+        dispatchEvent(
+            TableEvent(isOpen ? TableEvent::TABLE_SELECTED : TableEvent::TABLE_CANNOT_BE_SELECT,
+                       event.Vid, event.Hid));
+        return;
+    }
+    Log::debug("You cannot select this part");
+}
+
+} // namespace tavelin

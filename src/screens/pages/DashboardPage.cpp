@@ -1,0 +1,97 @@
+#include "screens/pages/DashboardPage.h"
+
+#include "content/navigation/AppEventContent.h"
+#include "content/navigation/History.h"
+#include "content/navigation/TitleEvent.h"
+#include "content/pages/Contents.h"
+#include "foundation/display/AnimData.h"
+#include "foundation/display/Obj.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/display/MouseEvent.h"
+#include "screens/elements/PreLoaderClass.h"
+#include "survey/managers/FeedBackEvent.h"
+#include "survey/managers/Manager.h"
+#include "widgets/lists/DynamicLinks.h"
+
+namespace tavelin {
+
+namespace {
+
+void conceal(const Ref<DisplayObject>& part) {
+    AnimData::cancel(part);
+    part->setVisible(false);
+    part->setAlpha(0);
+}
+
+void reveal(const Ref<DisplayObject>& part) {
+    part->setVisible(true);
+    AnimData::fadeIn(part);
+}
+
+} // namespace
+
+DashboardPage::DashboardPage()
+    : refresh_(getChildByName<MovieClip>("refresh_mc")),
+      list_(Obj::findThisClass<DynamicLinks>(this)),
+      busy_(Obj::findThisClass<PreLoaderClass>(this)) {
+    if (!refresh_)
+        refresh_ = make<MovieClip>();
+    AnimData::rewind(refresh_);
+    list_->setAlpha(0);
+}
+
+void DashboardPage::setUp(const PageData& pageData) {
+    page_ = pageData;
+    list_->addEventListener(AppEvent::PAGE_CHANGES, this, &DashboardPage::rowTapped);
+    Manager::todoManager()->addEventListener(FeedBackEvent::ALL_FORMS_READY, this,
+                                             &DashboardPage::showList);
+    Obj::setButton(refresh_, {this, &DashboardPage::refresh});
+    refresh();
+}
+
+void DashboardPage::UnLoad(Event& event) {
+    PageContentBaseClass::UnLoad(event);
+    Manager::todoManager()->removeEventListeners(this);
+}
+
+void DashboardPage::refresh() {
+    conceal(refresh_);
+    conceal(list_);
+    conceal(busy_);
+    reveal(busy_);
+    Manager::todoManager()->startUpdating();
+}
+
+void DashboardPage::showList() {
+    // While this page plays out, the title bar already belongs to the next one.
+    if (History::isCurrentPageNamed(page_.id))
+        dispatchEvent(TitleEvent(page_.title));
+    AnimData::rewind(refresh_);
+    reveal(refresh_);
+    reveal(list_);
+    conceal(busy_);
+
+    const RecordList<ProjectViewModel> projects = Manager::todoManager()->myProjectsList();
+    if (projects.size() <= 1)
+        return list_->setUp(Manager::todoManager()->getTodosPageData(0, page_));
+
+    Contents::config().set("showProjectTitleInDashboard", false);
+    PageData rows = page_;
+    for (const Ref<ProjectViewModel>& project : projects)
+        rows.links1.push_back(project->linkData());
+    list_->setUp(rows);
+}
+
+void DashboardPage::rowTapped(AppEventContent& event) {
+    event.stopImmediatePropagation();
+    if (const auto project = event.linkData.dynamicData.as<ProjectViewModel>()) {
+        AnimData::forward(refresh_);
+        dispatchEvent(TitleEvent(project->Title));
+        list_->setUp(Manager::todoManager()->getTodosPageData(project->Id, page_));
+    } else {
+        Manager::todoManager()->selectTodo(toInt32(toNumber(event.linkData.id)));
+        dispatchEvent(AppEventContent(page_.link2(0)));
+    }
+}
+
+} // namespace tavelin

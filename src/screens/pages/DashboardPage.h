@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/pages/PageData.h"
+#include "shell/containers/PageContentBaseClass.h"
+
+namespace tavelin {
+
+class AppEventContent;
+class DynamicLinks;
+class PreLoaderClass;
+
+/// The member's todos, or first their projects when there are several. Every refresh lists them
+/// anew, from the top level.
+class DashboardPage final : public PageContentBaseClass {
+public:
+    DashboardPage();
+
+    void setUp(const PageData& pageData) override;
+
+private:
+    void UnLoad(Event& event) override;
+
+    void refresh();
+    void showList();
+    void rowTapped(AppEventContent& event);
+
+    /// Stands on its last frame while one project's todos show.
+    Ref<MovieClip> refresh_;
+    Ref<DynamicLinks> list_;
+    Ref<PreLoaderClass> busy_;
+    PageData page_;
+};
+
+} // namespace tavelin

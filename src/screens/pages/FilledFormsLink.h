@@ -1,0 +1,16 @@
+#pragma once
+
+#include "widgets/lists/LinkItem.h"
+
+namespace tavelin {
+
+/// A row of a list of filled forms: frame 1 for a completed form, 2 for any other. It is busy while
+/// the form is unsent.
+class FilledFormsLink final : public LinkItem {
+public:
+    void setUp(const LinkData& linkData) override;
+
+    double height() const override { return getChildByName("back_mc")->height(); }
+};
+
+} // namespace tavelin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "content/pages/LinkData.h"
+#include "runtime/display/MovieClip.h"
+
+namespace tavelin {
+
+class PopButton;
+class PopField;
+class PreLoaderClass;
+
+/// The sign-in panel of the home frame. It opens the dashboard once the member is signed in: from
+/// its constructor, when that is so already.
+class LoginPage final : public MovieClip {
+public:
+    LoginPage();
+
+private:
+    void signIn();
+    void signedIn();
+    void refused();
+    void unreachable();
+    void showForm();
+    void showState(bool loggingIn);
+
+    Ref<PopField> user_;
+    Ref<PopField> password_;
+    Ref<PopButton> button_;
+    Ref<PreLoaderClass> busy_;
+    LinkData dashboard_;
+};
+
+} // namespace tavelin
