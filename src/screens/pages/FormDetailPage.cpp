@@ -7,9 +7,9 @@
 #include "foundation/display/Obj.h"
 #include "media/location/MyLocation.h"
 #include "runtime/display/MouseEvent.h"
+#include "screens/elements/Prose.h"
 #include "screens/elements/SingleNumber.h"
 #include "survey/managers/Manager.h"
-#include "widgets/elements/TextParag.h"
 #include "widgets/popup/Hints.h"
 #include "widgets/popup/PopButton.h"
 
@@ -36,8 +36,8 @@ void FormDetailPage::setUp(const PageData& pageData) {
     setUpButtons(pageData);
 
     const Ref<FormFormViewModel> form = Manager::todoManager()->getSelectedTodosForm();
-    getChildByName<TextParag>("description_mc")
-        ->setUp(todo->Project->Description + u'\n' + (form ? form->Form->Description : QString()));
+    showProse(*getChildByName<TextParag>("description_mc"),
+              todo->Project->Description + u'\n' + (form ? form->Form->Description : QString()));
     dispatchEvent(TitleEvent(form ? form->Form->Title : todo->FormTitle));
 }
 

@@ -3,9 +3,9 @@
 #include "content/navigation/TitleEvent.h"
 #include "content/pages/Contents.h"
 #include "foundation/display/Obj.h"
+#include "screens/elements/Prose.h"
 #include "screens/elements/ScreenDate.h"
 #include "survey/managers/Manager.h"
-#include "widgets/elements/TextParag.h"
 #include "widgets/elements/TitleText.h"
 
 namespace tavelin {
@@ -18,7 +18,7 @@ void MessageContent::setUp(const PageData& /*pageData*/) {
     date->setWidth(width);
     date->setX(-width / 2);
 
-    Obj::findThisClass<TextParag>(this)->setUp(message_->Body);
+    showProse(*Obj::findThisClass<TextParag>(this), message_->Body);
     date->setUp(ScreenDate::full(message_->SubmissionDateTime).trimmed(), {.arabicText = false});
     dispatchEvent(TitleEvent(message_->Subject));
     Manager::userManager()->messageReaded();

@@ -12,8 +12,8 @@ namespace tavelin {
 namespace {
 
 constexpr double smallestFontSize = 16;
-/// What a field keeps free at its two sides together.
-constexpr double fieldPadding = 4;
+/// What the longest word leaves free, at both sides together.
+constexpr double fieldPadding = 12;
 constexpr int aheadOfOthers = 1000;
 
 } // namespace

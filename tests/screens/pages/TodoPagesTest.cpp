@@ -1,0 +1,251 @@
+#include "content/navigation/History.h"
+#include "screens/ScreensTest.h"
+#include "screens/elements/FeedBackTable.h"
+#include "screens/elements/PreLoaderClass.h"
+#include "screens/pages/LocationItem.h"
+#include "screens/pages/TodoLinkItem.h"
+#include "support/Printers.h"
+#include "widgets/elements/LightImage.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace tavelin {
+
+namespace {
+
+const QString oralHealth = "پیمایش سلامت دهان و دندان";
+const QString shortForm = "پرسش‌نامهٔ کوتاه سلامت دهان";
+const QString gone = "این پرسش نامه دیگر در فهرست کارهای شما نیست";
+
+QJsonObject cell(int x, int y, const QString& value, int filled = 0) {
+    return {{"x", x}, {"y", y}, {"Value", value}, {"FillCount", filled}};
+}
+
+void setNested(QJsonObject& todo, const QString& record, const QString& key,
+               const QJsonValue& value) {
+    QJsonObject nested = todo[record].toObject();
+    nested[key] = value;
+    todo[record] = nested;
+}
+
+class TodoPagesTest : public ScreensTest {
+protected:
+    void setCells(int todoId, const QJsonArray& cells) {
+        editTodo(todoId, [&](QJsonObject& todo) {
+            setNested(todo, "SamplingTableModel", "SamplingTableValues", cells);
+        });
+    }
+    void removeTodo(int todoId) {
+        editTodo(todoId, [](QJsonObject& todo) { todo = {}; });
+    }
+    static QPoint storedCell() {
+        const Ref<ProjectFormFillViewModel> header = archived().at(0)->form->FormFill;
+        return {header->SamplingTableX, header->SamplingTableY};
+    }
+};
+
+TEST_F(TodoPagesTest, OneProjectListsItsTodosUnderBothTitles) {
+    editTodo(12, [](QJsonObject& todo) { setNested(todo, "Todo", "StartDateTime", {}); });
+    launch();
+    signIn("reza", "paeez1404");
+    waitForPage("dashboard_page");
+    saveShot("one-project");
+
+    const auto rows = findAll<TodoLinkItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const QString& shown :
+         {QString(oralHealth + '-' + shortForm), QString("1405/07/01"), QString("10")})
+        EXPECT_TRUE(findText(shown, rows[0])) << qPrintable(shown);
+    EXPECT_TRUE(findText("154", rows[1]));
+}
+
+TEST_F(TodoPagesTest, SeveralProjectsComeFirstAndARefreshReturnsToThem) {
+    launchAndSignIn();
+    tapText(oralHealth);
+    EXPECT_EQ(barTitle(), oralHealth);
+    EXPECT_TRUE(shows(shortForm));
+
+    driver().tap(findText("همهٔ طرح‌ها"));
+    EXPECT_FALSE(find<TodoLinkItem>());
+    EXPECT_TRUE(find<PreLoaderClass>());
+    settle();
+    EXPECT_EQ(barTitle(), "داشبورد");
+    EXPECT_TRUE(shows("رضایت از حمل‌ونقل عمومی") &&
+                shows("به‌روزرسانی"));
+
+    for (const int id : {11, 12, 13, 14})
+        removeTodo(id);
+    tapNamed("refresh_mc");
+    saveShot("no-todos");
+    EXPECT_TRUE(find("no_link_mc"));
+}
+
+TEST_F(TodoPagesTest, ARefreshThatEndsAsTheDashboardLeavesKeepsTheNextTitle) {
+    launchAndSignIn();
+    driver().tap(find("messages_page"));
+    Manager::todoManager()->startUpdating();
+    waitForPage("messages_page");
+    EXPECT_EQ(barTitle(), "پیام ها");
+}
+
+TEST_F(TodoPagesTest, AFreeCellAndALocationGoIntoTheNewForm) {
+    launchAndSignIn();
+    openTodo(11);
+    EXPECT_EQ(barTitle(), shortForm);
+    tapText("جدول نمونه گیری");
+    saveShot("small-table");
+    EXPECT_EQ(barTitle(), "جدول نمونه گیری - " + shortForm);
+    tapText("5/5");
+    EXPECT_FALSE(dialogShows("table_not_free"));
+    tapText("1/3");
+    EXPECT_EQ(pageId(), "form_table_page");
+    tapText("بازگشت");
+
+    tapNamed("add_mc");
+    EXPECT_EQ(find<FeedBackTable>()->tableContentsLeft(), 3u);
+    EXPECT_EQ(colorAt(findText("زن")->getBounds().topLeft() + QPointF(9, 9)), 0x666666u);
+    EXPECT_EQ(colorAt(findText("18-35")->getBounds().topLeft() + QPointF(9, 9)), 0x999999u);
+    tapText("5/5");
+    EXPECT_TRUE(dialogShows("table_not_free"));
+    tapDialogButton("back");
+    tapText("0/4");
+    tapText("منطقهٔ 6، ناحیهٔ 2، بلوک 15");
+
+    EXPECT_EQ(pageId(), "form_page");
+    EXPECT_EQ(History::length(), 3u) << "Back leads to the detail page";
+    EXPECT_EQ(storedCell(), QPoint(0, 1));
+    EXPECT_EQ(archived().at(0)->form->Location->Id, "1-6-2-15");
+    EXPECT_FALSE(archived().at(0)->isLocalDemo);
+}
+
+TEST_F(TodoPagesTest, ATableOfOneValueStoresThatValuesCell) {
+    setCells(13, {cell(2, 1, "9")});
+    launchAndSignIn();
+    openTodo(13);
+    tapNamed("add_mc");
+    waitForPage("form_page");
+    EXPECT_EQ(storedCell(), QPoint(2, 1));
+    EXPECT_FALSE(archived().at(0)->form->Location);
+}
+
+TEST_F(TodoPagesTest, AFullTodoOffersOnlyItsDemo) {
+    launchAndSignIn();
+    openTodo(14);
+    saveShot("full-todo");
+    tapNamed("add_mc");
+    EXPECT_TRUE(dialogShows("this_form_is_completed"));
+    EXPECT_TRUE(archived().empty());
+    tapDialogButton("back");
+
+    tapNamed("b_demo_mc");
+    EXPECT_EQ(pageId(), "form_demo_page");
+    EXPECT_TRUE(archived().at(0)->isLocalDemo);
+}
+
+TEST_F(TodoPagesTest, AOneValueTableThatHasFilledUpMeanwhileSendsTheMemberBack) {
+    launchAndSignIn();
+    openTodo(13);
+    setCells(13, {cell(0, 0, "40", 40)});
+    driver().tap(find("add_mc"));
+    refreshTodos();
+    waitForPage("form_detail_page");
+    EXPECT_TRUE(dialogShows("table_not_free"));
+}
+
+TEST_F(TodoPagesTest, ACellThatIsNoNumberIsFullAndTheOthersWork) {
+    setCells(11, {cell(0, 0, "many"), cell(1, 1, "2")});
+    launchAndSignIn();
+    openTodo(11);
+    tapNamed("add_mc");
+    tapCell(0, 0);
+    EXPECT_TRUE(dialogShows("table_not_free"));
+    tapDialogButton("back");
+    tapCell(1, 0);
+    EXPECT_EQ(pageId(), "form_table_to_select_page") << "That cell has no value";
+    tapCell(1, 1);
+    EXPECT_EQ(pageId(), "location_selector_page");
+}
+
+TEST_F(TodoPagesTest, ATodoWhoseFormHasNotArrivedIsListedButStartsNothing) {
+    launchAndSignIn();
+    server.misbehave({.kind = Fault::Offline, .endpoint = "Feedback/Todo/Form"});
+    editTodo(11, [](QJsonObject& todo) { todo["FormId"] = 555; });
+    refreshTodos();
+    ASSERT_FALSE(Manager::todoManager()->getFormFromTodoId(11));
+
+    tapText(oralHealth);
+    tapText(shortForm);
+    waitForPage("form_detail_page");
+    for (const char* button : {"add_mc", "b_demo_mc"}) {
+        tapNamed(button);
+        EXPECT_TRUE(dialogShows("no_questions_loaded_yet")) << button;
+        tapDialogButton("back");
+    }
+    EXPECT_TRUE(archived().empty());
+    pressBack();
+    EXPECT_EQ(pageId(), "dashboard_page");
+}
+
+class RemovedTodoTest : public TodoPagesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RemovedTodoTest, SaysSoAndLeadsBack) {
+    launchAndSignIn();
+    openTodo(11);
+    removeTodo(11);
+    refreshTodos();
+    tapNamed(GetParam());
+    if (pageId() == u"saved_forms_page")
+        tapNamed("add_mc");
+    saveShot("todo-gone");
+    EXPECT_TRUE(shows(gone));
+    EXPECT_TRUE(archived().empty());
+
+    if (pageId() != u"form_detail_page")
+        pressBack();
+    EXPECT_TRUE(shows(gone));
+    pressBack();
+    waitForPage("dashboard_page");
+    openTodo(12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, RemovedTodoTest,
+                         testing::Values("add_mc", "b_table_mc", "b_location_mc", "b_demo_mc",
+                                         "b_saved_mc"));
+
+TEST_F(TodoPagesTest, TheMapComesFromTheDeviceWithoutAConnectionAndZooms) {
+    options().device = DeviceProfile::AndroidTablet;
+    launchAndSignIn();
+    openTodo(11);
+    server.misbehave({.kind = Fault::Offline});
+    tapNamed("b_location_mc");
+    waitForPictures();
+    EXPECT_FALSE(find<PreLoaderClass>());
+    EXPECT_EQ(barTitle(), shortForm);
+
+    driver().touch({{0, {480, 400}}, {1, {540, 400}}});
+    for (int apart = 10; apart <= 60; apart += 10) {
+        advanceFrames(2);
+        driver().touch({{0, QPointF(480 - apart, 400)}, {1, QPointF(540 + apart, 400)}});
+    }
+    advanceFrames(2);
+    driver().touch({});
+    settle();
+    saveShot("map-zoomed");
+    EXPECT_GT(find<LightImage>()->scaleX(), 2);
+    tapText("بازگشت");
+    EXPECT_EQ(pageId(), "form_detail_page");
+}
+
+TEST_F(TodoPagesTest, ATodoWithoutAMapAsksForNone) {
+    launchAndSignIn();
+    openTodo(13);
+    http->forget();
+    tapNamed("b_location_mc");
+    EXPECT_TRUE(find<PreLoaderClass>());
+    EXPECT_EQ(http->count("BinaryData"), 0);
+}
+
+} // namespace
+
+} // namespace tavelin
