@@ -9,6 +9,7 @@
 #include "runtime/core/Errors.h"
 #include "runtime/core/Numbers.h"
 #include "screens/table/TableConstants.h"
+#include "shell/containers/TitleManager.h"
 #include "survey/managers/Manager.h"
 #include "survey/managers/UserEvent.h"
 #include "widgets/picker/FileBrowser2.h"
@@ -71,6 +72,8 @@ FeedBackMain::FeedBackMain(const QString& /*staticLang*/, bool activateLocationT
     ScrollKV::showScrollEfect();
     Contents::lang().changeLanguage(config.text("defaultlang").value_or("fa"));
     pinToEdges();
+    // Titles come from the server, and a long one would shrink beyond reading.
+    TitleManager::settings().splitLargeTitles = true;
     PopMenu::backEnable(Contents::lang().t["back"]);
 
     // In this order, a start without stored ids sends nobody home.

@@ -62,7 +62,7 @@ protected:
     void openTodo(int todoId);
     void tapCell(quint32 column, quint32 row);
     /// From the detail page to the questionnaire, by way of that cell and the first location where
-    /// the todo offers a choice. The default cell is free in every sample table.
+    /// the todo offers a choice. The default cell is free in todos 11 and 12.
     void startForm(quint32 column = 1, quint32 row = 0);
     /// From the detail page to the questionnaire's demo.
     void startDemo();
