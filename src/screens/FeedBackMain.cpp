@@ -8,6 +8,7 @@
 #include "media/location/MyLocation.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Numbers.h"
+#include "screens/pages/QuestionsPage.h"
 #include "screens/table/TableConstants.h"
 #include "shell/containers/TitleManager.h"
 #include "survey/managers/Manager.h"
@@ -80,6 +81,8 @@ FeedBackMain::FeedBackMain(const QString& /*staticLang*/, bool activateLocationT
     Manager::setUp(config.domain, activateLocationTracker);
     Manager::userManager()->addEventListener(UserEvent::LOGGED_OUT, this, &FeedBackMain::goHome);
     setTableColors(config);
+    // Art that lacks one of its controls should stop the start, not an interview.
+    make<QuestionsPage>();
 }
 
 void FeedBackMain::goHome() {

@@ -84,6 +84,7 @@ TEST_F(TodoPagesTest, SeveralProjectsComeFirstAndARefreshReturnsToThem) {
 TEST_F(TodoPagesTest, ARefreshThatEndsAsTheDashboardLeavesKeepsTheNextTitle) {
     launchAndSignIn();
     driver().tap(find("messages_page"));
+    advanceFrames(2);
     Manager::todoManager()->startUpdating();
     waitForPage("messages_page");
     EXPECT_EQ(barTitle(), "پیام ها");
