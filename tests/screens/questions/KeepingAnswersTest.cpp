@@ -1,0 +1,243 @@
+// Whatever happens during an interview, what was answered reaches the server, once and unchanged.
+
+#include "media/camera/DeviceImage.h"
+#include "screens/questions/InterviewTest.h"
+#include "support/FakeCamera.h"
+#include "support/FaultyFileWrites.h"
+#include "widgets/fields/PopField.h"
+#include "widgets/picker/FileBrowser2.h"
+
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QApplication>
+
+namespace tavelin {
+namespace {
+
+class KeepingAnswers : public InterviewTest {
+protected:
+    void addQuestionWithFiles() { sample.add(Single, 1)->Item->IsImageAttachmentEnabled = true; }
+    void tapAttach(const QString& source) {
+        tapNamed("attach_mc");
+        tapDialogButton(source);
+    }
+    void waitForDialog() {
+        ASSERT_TRUE(waitUntil([&] { return advanceFrames(1), PopMenu1::isOpen(); }));
+        settle();
+    }
+    /// What the server has written for the form.
+    QStringList receivedFiles() {
+        pass(2000);
+        return QDir(scratchPath("received/" + server.receivedForms().firstKey()))
+            .entryList(QDir::Files, QDir::Name);
+    }
+    /// With the reason.
+    bool reportsFailure(const QString& textId) {
+        return dialogShows(text(textId) + u'\n' + Manager::feedBackManager()->writeError() + u'\n' +
+                           text("try_again")) &&
+               !Manager::feedBackManager()->writeError().isEmpty();
+    }
+};
+
+TEST_F(KeepingAnswers, AWordThatTheKeyboardStillComposesCountsOnEveryWayOut) {
+    for (int i = 0; i < 4; ++i)
+        sample.add(Text);
+    begin();
+    const auto compose = [](const QString& word) {
+        QInputMethodEvent composing(word, {});
+        QApplication::sendEvent(QApplication::focusWidget(), &composing);
+    };
+    next();
+    compose("b");
+    next();
+    compose("c");
+    previous();
+    compose("B");
+    tap(chip(1));
+    compose("a");
+    pressBack();
+    tapDialogButton("yes");
+    EXPECT_EQ(receivedAnswers(), (QStringList{"3:0:c", "2:0:bB", "1:0:a"}));
+    EXPECT_EQ(receivedStatus(), 2);
+    EXPECT_EQ(pageId(), "form_detail_page");
+}
+
+TEST_F(KeepingAnswers, NoLeavesEverythingAsItWasAndAnUntouchedFieldAnswersNothing) {
+    sample.add(Text);
+    sample.add(Single, 1);
+    begin();
+    pressBack();
+    EXPECT_TRUE(dialogShows("do_you_want_to_leave"));
+    tapDialogButton("no");
+    next();
+    tap(option(0));
+    next();
+    EXPECT_TRUE(dialogShows("questions_finished_save_it"));
+    tapDialogButton("no");
+    EXPECT_TRUE(server.receivedForms().isEmpty());
+    submit();
+    EXPECT_EQ(receivedAnswers(), QStringList{"2:201:"});
+    EXPECT_EQ(pageId(), "form_detail_page");
+}
+
+TEST_F(KeepingAnswers, TapsOnThePageThatIsPlayingOutChangeNothing) {
+    sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
+    sample.add(Single, 1);
+    begin();
+    next();
+    next();
+    const QPointF yes = findText(text("yes"))->getBounds().center();
+    const Ref<DisplayObject> targets[] = {find("preve_mc"), find("next_mc"), option(0)};
+    driver().tap(yes);
+    driver().tap(yes);
+    for (int frame = 0; frame < 10 && targets[0]->stage(); ++frame) {
+        for (const auto& target : targets)
+            driver().tap(target);
+        advanceFrames(1);
+    }
+    settle();
+    EXPECT_EQ(archived().size(), 1);
+    EXPECT_EQ(receivedAnswers(), QStringList{});
+    EXPECT_FALSE(PopMenu1::isOpen());
+}
+
+TEST_F(KeepingAnswers, ARefreshThatRemovesTheTodoDoesNotDisturbTheInterview) {
+    sample.add(Single, 1);
+    sample.add(Single, 1);
+    begin();
+    tap(option(0));
+    editTodo(SampleForm::todoId, [](QJsonObject& todo) { todo = {}; });
+    refreshTodos();
+    next();
+    tap(option(0));
+    submit();
+    const auto form = archived().front()->form;
+    EXPECT_EQ(form->FormFill->TodoId, SampleForm::todoId);
+    EXPECT_EQ(form->Items.size(), 2);
+}
+
+TEST_F(KeepingAnswers, ASignOutWaitsForTheEndOfTheInterview) {
+    sample.add(Single, 1)->Item->IsNewListItemAllowed = true;
+    begin();
+    tap(option(1));
+    typeInto(find<PopField>(), "half");
+    server.misbehave({.kind = Fault::Failure, .code = 4});
+    refreshTodos();
+    ASSERT_FALSE(Manager::userManager()->isLoggedIn());
+    driver().type(" typed");
+    tapDialogButton("answer_button");
+    // This takes the place of the held change to the home page.
+    pressBack();
+    tapDialogButton("no");
+    submit();
+    waitForPage("home");
+
+    server.behave();
+    signIn();
+    waitForPage("dashboard_page");
+    EXPECT_EQ(receivedAnswers(), QStringList{"1:-1:half typed"});
+}
+
+TEST_F(KeepingAnswers, ASignOutTakesADemoAndItsDialogAway) {
+    sample.add(Single, 1)->Item->IsNewListItemAllowed = true;
+    openDetailPage();
+    startDemo();
+    tap(option(1));
+    server.misbehave({.kind = Fault::Failure, .code = 4});
+    refreshTodos();
+    waitForPage("home");
+    EXPECT_FALSE(PopMenu1::isOpen());
+}
+
+TEST_F(KeepingAnswers, AFormThatTheDiskRefusesHoldsThePageAndStaysOneForm) {
+    auto& disk = FaultyFileWrites::install();
+    sample.add(Single, 2);
+    begin();
+    tap(option(0));
+    server.misbehave({Fault::Offline});
+    disk.failFrom();
+    submit();
+    EXPECT_TRUE(reportsFailure("form_not_stored"));
+    saveShot("form-not-stored");
+    tapDialogButton("no");
+    tap(option(1));
+    pressBack();
+    EXPECT_TRUE(reportsFailure("form_not_stored"));
+    EXPECT_EQ(pageId(), "form_page");
+
+    disk.heal();
+    tapDialogButton("yes");
+    EXPECT_EQ(pageId(), "form_detail_page");
+    server.behave();
+    relaunch(Ending::Crash);
+    EXPECT_EQ(receivedAnswers(), QStringList{"1:101:"});
+    EXPECT_EQ(receivedStatus(), 1);
+}
+
+TEST_F(KeepingAnswers, APhotographThatTheDiskRefusesCanBeStoredAgain) {
+    auto& disk = FaultyFileWrites::install();
+    addQuestionWithFiles();
+    begin();
+    disk.failFrom();
+    tapAttach("دوربین");
+    waitForDialog();
+    EXPECT_TRUE(reportsFailure("file_not_stored"));
+    EXPECT_FALSE(find("lightImage_mc"));
+
+    disk.heal();
+    tapDialogButton("yes");
+    EXPECT_TRUE(dialogShows("عکس شما دریافت شد"));
+    tapDialogButton("back");
+    tapNamed("lightImage_mc");
+    tapNamed("fullScreenImage_mc");
+    submit();
+    EXPECT_EQ(receivedFiles(), (QStringList{"1.jpg", "form.json"}));
+}
+
+TEST_F(KeepingAnswers, TheLastRecordingIsSettledBeforeTheFormIsClosed) {
+    auto& disk = FaultyFileWrites::install();
+    sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
+    begin();
+    pass(1000);
+    disk.failOnce();
+    submit();
+    EXPECT_TRUE(reportsFailure("file_not_stored"));
+    tapDialogButton("yes");
+    submit();
+    EXPECT_EQ(receivedFiles(), (QStringList{"1.wav", "form.json"}));
+}
+
+TEST_F(KeepingAnswers, ALatePhotographGoesToItsOwnQuestionAndSparesAnOpenDialog) {
+    auto& camera = FakeCamera::install();
+    addQuestionWithFiles();
+    sample.add(Single, 1)->Item->IsNewListItemAllowed = true;
+    begin();
+    tapAttach("دوربین");
+    next();
+    tap(option(1));
+    typeInto(find<PopField>(), "x");
+    camera.request.onCaptured(PHOTO);
+    waitForPictures();
+    tapDialogButton("answer_button");
+    submit();
+    EXPECT_EQ(receivedAnswers(), QStringList{"2:-1:x"});
+    EXPECT_EQ(receivedFiles(), (QStringList{"1.jpg", "form.json"}));
+}
+
+TEST_F(KeepingAnswers, APickedFileIsAttachedWithItsExtension) {
+    addQuestionWithFiles();
+    begin();
+    QDir().mkpath(scratchPath("documents"));
+    QFile note(scratchPath("documents/note.txt"));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly) && note.write("note") && note.flush());
+    FileBrowser2::setDefaultPath(File(scratchPath("documents")));
+    tapAttach("فایل");
+    tapDialogButton("note.txt");
+    ASSERT_TRUE(waitUntil([&] { return !archived().front()->files.empty(); }));
+    settle();
+    submit();
+    EXPECT_EQ(receivedFiles(), (QStringList{"1.txt", "form.json"}));
+}
+
+} // namespace
+} // namespace tavelin

@@ -1,0 +1,117 @@
+// The sample forms on each screen shape. With TAVELIN_SHOTS set, the pictures are for a person.
+
+#include "foundation/display/Obj.h"
+#include "screens/questions/DentalItem.h"
+#include "screens/questions/InterviewTest.h"
+#include "widgets/elements/TextParag.h"
+#include "widgets/fields/PopField.h"
+
+namespace tavelin {
+namespace {
+
+class QuestionLooks : public InterviewTest, public testing::WithParamInterface<QSize> {
+protected:
+    QuestionLooks() {
+        options().size = GetParam();
+        folder.set("controllTheRequiredQuestions", "false");
+    }
+
+    void shoot(const QString& name) {
+        saveShot(QStringLiteral("questions-%1-%2").arg(GetParam().width()).arg(name));
+    }
+
+    void expectNothingOverlaps() {
+        std::vector<QRectF> boxes;
+        for (const char* name : {"next_mc", "attach_mc", "lightImage_mc", "timer_mc", "info_mc",
+                                 "question_image_mc", "map_mc", "preve_mc"}) {
+            if (const auto control = find(name))
+                boxes.push_back(control->getBounds());
+        }
+        for (const auto& input : findAll<MovieClip>()) {
+            if (input.as<DentalItem>() || input->name() == "anser_field_mc")
+                boxes.push_back(input->getBounds());
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << "Question " << current();
+        }
+        for (const auto& button : findAll<GozineItem>()) {
+            const auto field = Obj::findThisClass<TextParag>(button)->getTextField();
+            EXPECT_LE(field->textHeight(), button->height()) << "Question " << current();
+        }
+    }
+
+    void walkThrough(int todoId) {
+        launchAndSignIn();
+        openTodo(todoId);
+        startForm();
+        for (bool more = true; more; more = questions()->nextAvailable(), next()) {
+            const QString name = QStringLiteral("%1-%2").arg(todoId).arg(current());
+            pass(1500);
+            if (find<GozineItem>())
+                tap(option(0)->data->DisabledFormItemIds.empty() ? option(0) : option(1));
+            if (const auto tooth = find<DentalItem>()) {
+                tap(tooth);
+                tapDialogButton(questions()->currentQuestionViewModel()->SelectOptions[1]->getTitle());
+                tap(tooth);
+                shoot(name + "-selector");
+                tapDialogButton("back");
+                tapNamed("attach_mc");
+                shoot(name + "-attach");
+                tapDialogButton("دوربین");
+                waitForPictures();
+                pass(3500);
+                tapNamed("lightImage_mc");
+                shoot(name + "-photo");
+                tapNamed("fullScreenImage_mc");
+            }
+            if (find<PopField>())
+                driver().type(current() < 8 ? "32" : "پاسخگو همکاری خوبی داشت");
+            if (find("question_image_mc")) {
+                waitForPictures();
+                tapNamed("question_image_mc");
+                waitForPictures(2);
+                shoot(name + "-picture");
+                driver().tap(QPointF(512, 300));
+            }
+            settle();
+            expectNothingOverlaps();
+            shoot(name);
+        }
+        EXPECT_TRUE(dialogShows("questions_finished_save_it"));
+    }
+};
+
+TEST_P(QuestionLooks, EveryKind) {
+    walkThrough(11);
+    shoot("submit");
+    tapDialogButton("no");
+    tapNamed("map_mc");
+    waitForPictures(2);
+    shoot("map");
+}
+
+TEST_P(QuestionLooks, LongTexts) {
+    walkThrough(12);
+    tapDialogButton("no");
+    tap(chip(3));
+    for (int i = 0; i < 8; ++i)
+        driver().drag({512, 580}, {512, 240}, 200);
+    pass(3000);
+    tap(option(29));
+    EXPECT_TRUE(option(29)->isSelected());
+    shoot("last-option");
+    tap(chip(1));
+    driver().drag({512, 580}, {512, 340}, 200);
+    pass(3000);
+    tap(option(5));
+    shoot("other");
+    EXPECT_TRUE(dialogShows("write_otehr_item"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuestionLooks,
+                         testing::Values(QSize(1024, 768), QSize(1280, 800), QSize(2340, 1080)),
+                         [](const auto& each) { return std::to_string(each.param.width()); });
+
+} // namespace
+} // namespace tavelin

@@ -1,0 +1,173 @@
+#include "screens/questions/DentalItem.h"
+#include "screens/questions/InterviewTest.h"
+#include "support/ScopedZone.h"
+#include "widgets/fields/PopField.h"
+#include "widgets/fields/PopFieldDate.h"
+#include "widgets/popup/PopButton.h"
+
+namespace tavelin {
+namespace {
+
+using QuestionViews = InterviewTest;
+
+TEST_F(QuestionViews, ASingleChoiceHoldsOneAnswerForEachSubQuestion) {
+    sample.add(Single, 2, 2)->IsRequired = true;
+    sample.add(Text);
+    begin();
+    tap(option(0));
+    tap(option(1));
+    EXPECT_FALSE(option(0)->isSelected());
+    EXPECT_FALSE(isEnabled("next_mc"));
+
+    driver().drag({512, 560}, {512, 200}, 400);
+    pass(2000);
+    EXPECT_EQ(answers(), QStringList{"100001:102:"}) << "A scroll is no tap";
+    tap(option(2));
+    EXPECT_EQ(answers(), (QStringList{"100001:102:", "100002:101:"}));
+
+    next();
+    previous();
+    const auto selected = [&](size_t i) { return option(i)->isSelected(); };
+    EXPECT_TRUE(!selected(0) && selected(1) && selected(2) && !selected(3));
+    tap(option(1));
+    EXPECT_EQ(answers(), QStringList{"100002:101:"});
+}
+
+TEST_F(QuestionViews, RecordsAreCountedAndAnUnknownKindIsMultipleChoice) {
+    sample.add(5, 2, 2)->IsRequired = true;
+    begin();
+    tap(option(0));
+    tap(option(1));
+    EXPECT_TRUE(isEnabled("next_mc"));
+    tap(option(0));
+    EXPECT_EQ(answers(), QStringList{"100001:102:"});
+    EXPECT_TRUE(log().contains("Questoin type is undefined : 5"));
+}
+
+TEST_F(QuestionViews, OptionsStandByGroupAndOrderWithALoneOneCentred) {
+    const auto question = sample.add(GroupedSingle, 4);
+    question->Item->IsNewListItemAllowed = true;
+    const int groups[] = {2, 1, 2, 1};
+    for (int i = 0; i < 4; ++i) {
+        question->SelectOptions[i]->GroupId = groups[i];
+        question->SelectOptions[i]->SortOrder = -i;
+    }
+    sample.add(Text);
+    begin();
+    next();
+    previous();
+    std::vector<int> ids;
+    for (const auto& button : findAll<GozineItem>())
+        ids.push_back(button->id());
+    EXPECT_EQ(ids, (std::vector{-1, 104, 102, 103, 101}));
+    EXPECT_LT(option(0)->getBounds().right(), option(1)->getBounds().left());
+    EXPECT_EQ(option(0)->y(), option(1)->y());
+    EXPECT_DOUBLE_EQ(option(4)->getBounds().center().x(), 512);
+}
+
+TEST_F(QuestionViews, TheFreeTextOptionKeepsWhatWasTypedBesideOtherChoices) {
+    sample.add(Multiple, 1)->Item->IsNewListItemAllowed = true;
+    sample.add(Text);
+    begin();
+    tap(option(0));
+    tap(option(1));
+    typeInto(find<PopField>(), "نخ دندان");
+    pressBack();
+    ASSERT_TRUE(PopMenu1::isOpen());
+    tapDialogButton("answer_button");
+    EXPECT_EQ(answers(), (QStringList{"1:101:", "1:-1:نخ دندان"}));
+
+    next();
+    previous();
+    EXPECT_TRUE(findText("نخ دندان", option(1)));
+    tap(option(1));
+    EXPECT_EQ(answers(), QStringList{"1:101:"});
+    tap(option(1));
+    EXPECT_EQ(find<PopField>()->text(), "");
+}
+
+TEST_F(QuestionViews, ANumberQuestionHoldsOnlyNumbersAndFollowsEveryKey) {
+    sample.add(Number, 0, 5)->IsRequired = true;
+    begin();
+    EXPECT_TRUE(find<PopField>()->getBounds().bottom() <= find("next_mc")->getBounds().top());
+    driver().type("۴2");
+    EXPECT_EQ(answers(), QStringList{"1:0:42"});
+    EXPECT_TRUE(isEnabled("next_mc")) << "Its one answer counts for all sub-questions";
+    driver().type("-");
+    EXPECT_EQ(answers(), QStringList{});
+    typeInto(find<PopField>(), "");
+    EXPECT_EQ(answers(), QStringList{"1:0:"});
+    EXPECT_FALSE(isEnabled("next_mc"));
+}
+
+TEST_F(QuestionViews, AnyTextIsANumberWhenTheCheckIsOff) {
+    folder.set("controllInputTypes", "false");
+    sample.add(Number);
+    begin();
+    driver().type("2-3");
+    EXPECT_EQ(answers(), QStringList{"1:0:2-3"});
+}
+
+TEST_F(QuestionViews, ADateIsShownAgainAndReachesTheServer) {
+    const ScopedZone zone("Asia/Tehran");
+    sample.add(Day, 0, 2)->IsRequired = true;
+    sample.add(Single, 1);
+    begin();
+    tap(find<PopFieldDate>()->yearTF);
+    driver().type("14040105");
+    next();
+    previous();
+    const auto field = find<PopFieldDate>();
+    EXPECT_EQ(field->yearTF->text() + field->monthTF->text() + field->dayTF->text(), "140415");
+
+    tap(field->dayTF);
+    driver().key(Qt::Key_Backspace);
+    EXPECT_EQ(answers(), QStringList{});
+    driver().type("6");
+    next();
+    submit();
+    EXPECT_EQ(receivedAnswers(), QStringList{"1:0:2025-03-26T00:00:00+03:30"});
+}
+
+TEST_F(QuestionViews, EachToothKeepsItsOwnChoice) {
+    sample.add(Dental, 2, 3);
+    sample.add(Dental, 2);
+    begin();
+    const auto tooth = [&](size_t i) { return findAll<DentalItem>().at(i); };
+    const auto choose = [&](size_t i, const QString& title) {
+        tap(tooth(i));
+        tapDialogButton(title);
+    };
+    EXPECT_DOUBLE_EQ(tooth(2)->x(), 964 * 0.75);
+    choose(1, "گزینه 101");
+    choose(0, "گزینه 101");
+    choose(1, "گزینه 102");
+    choose(2, "back");
+    next();
+    choose(0, "گزینه 202");
+    EXPECT_EQ(answers(), (QStringList{"100001:101:", "100002:102:", "2:202:"}));
+
+    previous();
+    EXPECT_FALSE(tooth(2)->myAnswer);
+    tap(tooth(1));
+    for (const auto& button : findAll<PopButton>())
+        EXPECT_EQ(button->currentFrame() == 7, button->title == "گزینه 102");
+    tapDialogButton("back");
+    next();
+    EXPECT_TRUE(findText("2", tooth(0))) << "The tooth of a question without sub-questions";
+}
+
+TEST_F(QuestionViews, MoreTeethThanFitScrollInsteadOfOverlapping) {
+    sample.add(Dental, 1, 32);
+    begin();
+    const auto teeth = findAll<DentalItem>();
+    EXPECT_LT(teeth[0]->getBounds().right(), teeth[1]->getBounds().left());
+    driver().drag({960, 400}, {40, 400}, 400);
+    pass(3000);
+    tap(teeth.back());
+    tapDialogButton("گزینه 101");
+    EXPECT_EQ(answers(), QStringList{"100032:101:"});
+}
+
+} // namespace
+} // namespace tavelin
