@@ -11,8 +11,8 @@ class AppFolder {
 public:
     explicit AppFolder(const QString& path) : folder_(path) {
         folder_.resolvePath("Data").createDirectory();
-        for (const char* name :
-             {"application.xml", "Data/config.xml", "Data/language.xml", "Data/data.xml"})
+        for (const char* name : {"application.xml", "Data/config.xml", "Data/language.xml",
+                                 "Data/data.xml", "Data/no-camera.jpg"})
             File::applicationDirectory().resolvePath(name).copyTo(file(name));
         service<Options>().appDir = path;
     }

@@ -22,6 +22,13 @@ void DentalItem::setUp(const Ref<FormItemViewModel>& ButtonsSubQuestoin) {
     buttonSubQuestion = ButtonsSubQuestoin;
     const QString title = withoutLineBreaks(buttonSubQuestion->Title);
     TextPutter::onTextArea(*title_, title, {.arabic = StringFunctions::isPersian(title)});
+
+    const auto longTitle = getChildByName<TitleText>("long_title_mc");
+    if (longTitle && title_->numLines() > 1) {
+        TextPutter::onTextArea(*title_, {});
+        getChildByName("picture_mc")->setVisible(false);
+        longTitle->setUp(title);
+    }
 }
 
 void DentalItem::updateAnswer(

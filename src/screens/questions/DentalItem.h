@@ -10,7 +10,9 @@ class TextField;
 class TitleText;
 
 /// One tooth, whose origin lies on its centre line. Its art holds `title_mc` with `title_txt`, and
-/// `answer_code_mc` or else the mark `answered_mc`; a frame 2 is its look once it has an answer.
+/// `answer_code_mc` or else the mark `answered_mc`; a frame 2 is its look once it has an answer. A
+/// title of several lines goes on `long_title_mc` instead, if there is one, in place of
+/// `picture_mc`.
 class DentalItem final : public MovieClip {
 public:
     DentalItem();

@@ -20,13 +20,16 @@ namespace {
 
 constexpr int cameraButton = 1;
 constexpr int fileButton = 2;
+constexpr int lesserLook = 3;
 
 } // namespace
 
 void askToStoreAgain(const QString& textId, const QString& reason, const Callback<>& yes,
                      const Callback<>& no) {
     const SmartObject& texts = Contents::lang().t;
-    Hints::ask({}, QStringList{texts[textId], reason, texts["try_again"]}.join(u'\n'),
+    // What stands before the system's reason is a path, of no use to the member.
+    Hints::ask({},
+               QStringList{texts[textId], reason.section(": ", -1), texts["try_again"]}.join(u'\n'),
                unowned([yes] { yes(); }), {.OnNotAccepted = no});
 }
 
@@ -49,12 +52,14 @@ void QuestionAttachments::attachTo(const Question& question) {
     Hints::selector(QStringLiteral("نوع فایل را انتخاب کنید"), {},
                     {PopButtonData{.title = QStringLiteral("دوربین"), .id = cameraButton},
                      PopButtonData{.title = QStringLiteral("فایل"), .id = fileButton}},
-                    {this, [this, question](PopMenuEvent& pick) {
+                    {this,
+                     [this, question](PopMenuEvent& pick) {
                          if (pick.buttonID == cameraButton)
                              openCamera(question);
                          else
                              openPicker(question);
-                     }});
+                     }},
+                    {.backButtonFrame = lesserLook});
 }
 
 void QuestionAttachments::record(const Question& question) {

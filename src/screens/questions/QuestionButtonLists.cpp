@@ -25,7 +25,12 @@ double gapFor(size_t count, double size, double room) {
 
 } // namespace
 
-QuestionButtonLists::QuestionButtonLists() : container_(addChild(make<Sprite>())) {
+QuestionButtonLists::QuestionButtonLists()
+    : container_(addChild(make<Sprite>())), more_(getChildByName("more_mc")) {
+    if (more_) {
+        addChild(more_);
+        addEventListener(Event::ENTER_FRAME, this, &QuestionButtonLists::placeMoreMark);
+    }
     addEventListener(GozineEvent::GOZINE_SELECTED, this, &QuestionButtonLists::optionTapped);
 }
 
@@ -88,6 +93,15 @@ void QuestionButtonLists::showEarlierChoice(GozineItem& button) const {
         if (button.id() == freeTextOption)
             button.changeTitle(record->Value);
     }
+}
+
+void QuestionButtonLists::placeMoreMark() {
+    // Whole rows fill the area exactly, so nothing else shows that the grid goes on.
+    const double edge = answerArea().bottom();
+    more_->setPosition({answerArea().center().x(), edge});
+    more_->setVisible(!buttons_.empty() &&
+                      container_->y() + buttons_.back()->y() + buttons_.back()->height() / 2 >
+                          edge);
 }
 
 void QuestionButtonLists::optionTapped(GozineEvent& event) {

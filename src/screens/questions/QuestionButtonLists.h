@@ -11,6 +11,7 @@ class GozineItem;
 class ScrollKV;
 
 /// A choice question: a scrolling grid of option buttons, with a full set for each sub-question.
+/// Its art may hold the mark `more_mc`.
 class QuestionButtonLists final : public QuestionBase {
 public:
     QuestionButtonLists();
@@ -23,11 +24,13 @@ private:
     double addHeading(double y, const FormItemViewModel& subQuestion, int index);
     double addButtons(double y, const Ref<FormItemViewModel>& subQuestion);
     void showEarlierChoice(GozineItem& button) const;
+    void placeMoreMark();
     void optionTapped(GozineEvent& event);
     void askForText(const Ref<GozineItem>& button);
     void takeText(GozineItem& button, const QString& text);
 
     Ref<Sprite> container_;
+    Ref<DisplayObject> more_;
     Ref<ScrollKV> scroller_;
     std::optional<RecordList<Answer>> earlierAnswers_;
     std::vector<Ref<GozineItem>> buttons_;

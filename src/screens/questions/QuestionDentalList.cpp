@@ -10,6 +10,7 @@ namespace tavelin {
 namespace {
 
 constexpr int optionLook = 2;
+constexpr int lesserLook = 3;
 constexpr int chosenLook = 7;
 constexpr double leastGap = 2;
 /// Teeth with room to spare grow, which makes them easier to hit.
@@ -81,9 +82,11 @@ void QuestionDentalList::offerOptions(const Ref<DentalItem>& tooth) {
                           .id = option->SelectOptionId});
     }
     Hints::selector(tooth->buttonSubQuestion->Title, {}, buttons,
-                    {this, [this, tooth](PopMenuEvent& pick) {
+                    {this,
+                     [this, tooth](PopMenuEvent& pick) {
                          choose(*tooth, optionWithId(pick.buttonID.toInt()));
-                     }});
+                     }},
+                    {.backButtonFrame = lesserLook});
 }
 
 void QuestionDentalList::choose(DentalItem& tooth, const Ref<Option>& option) {

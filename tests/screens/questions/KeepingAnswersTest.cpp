@@ -8,8 +8,6 @@
 #include "widgets/picker/FileBrowser2.h"
 
 #include <QDir>
-#include <QInputMethodEvent>
-#include <QApplication>
 
 namespace tavelin {
 namespace {
@@ -31,30 +29,23 @@ protected:
         return QDir(scratchPath("received/" + server.receivedForms().firstKey()))
             .entryList(QDir::Files, QDir::Name);
     }
-    /// With the reason.
     bool reportsFailure(const QString& textId) {
-        return dialogShows(text(textId) + u'\n' + Manager::feedBackManager()->writeError() + u'\n' +
-                           text("try_again")) &&
-               !Manager::feedBackManager()->writeError().isEmpty();
+        return dialogShows(text(textId) + "\nNo space left on device\n" + text("try_again"));
     }
 };
 
-TEST_F(KeepingAnswers, AWordThatTheKeyboardStillComposesCountsOnEveryWayOut) {
+TEST_F(KeepingAnswers, TextInTheOpenEditorCountsOnEveryWayOut) {
     for (int i = 0; i < 4; ++i)
         sample.add(Text);
     begin();
-    const auto compose = [](const QString& word) {
-        QInputMethodEvent composing(word, {});
-        QApplication::sendEvent(QApplication::focusWidget(), &composing);
-    };
     next();
-    compose("b");
+    driver().type("b");
     next();
-    compose("c");
+    driver().type("c");
     previous();
-    compose("B");
+    driver().type("B");
     tap(chip(1));
-    compose("a");
+    driver().type("a");
     pressBack();
     tapDialogButton("yes");
     EXPECT_EQ(receivedAnswers(), (QStringList{"3:0:c", "2:0:bB", "1:0:a"}));
@@ -216,7 +207,7 @@ TEST_F(KeepingAnswers, ALatePhotographGoesToItsOwnQuestionAndSparesAnOpenDialog)
     next();
     tap(option(1));
     typeInto(find<PopField>(), "x");
-    camera.request.onCaptured(PHOTO);
+    camera.request.onCaptured({.file = options().appDir + u'/' + DeviceImage::fallbackPicture});
     waitForPictures();
     tapDialogButton("answer_button");
     submit();

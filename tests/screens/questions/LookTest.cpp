@@ -52,7 +52,8 @@ protected:
                 tap(option(0)->data->DisabledFormItemIds.empty() ? option(0) : option(1));
             if (const auto tooth = find<DentalItem>()) {
                 tap(tooth);
-                tapDialogButton(questions()->currentQuestionViewModel()->SelectOptions[1]->getTitle());
+                tapDialogButton(
+                    questions()->currentQuestionViewModel()->SelectOptions[1]->getTitle());
                 tap(tooth);
                 shoot(name + "-selector");
                 tapDialogButton("back");
@@ -95,11 +96,13 @@ TEST_P(QuestionLooks, LongTexts) {
     walkThrough(12);
     tapDialogButton("no");
     tap(chip(3));
+    EXPECT_TRUE(find("more_mc"));
     for (int i = 0; i < 8; ++i)
         driver().drag({512, 580}, {512, 240}, 200);
     pass(3000);
     tap(option(29));
     EXPECT_TRUE(option(29)->isSelected());
+    EXPECT_FALSE(find("more_mc"));
     shoot("last-option");
     tap(chip(1));
     driver().drag({512, 580}, {512, 340}, 200);
@@ -107,6 +110,31 @@ TEST_P(QuestionLooks, LongTexts) {
     tap(option(5));
     shoot("other");
     EXPECT_TRUE(dialogShows("write_otehr_item"));
+}
+
+TEST_P(QuestionLooks, TextsBeyondReason) {
+    const QString words = "این یک جملهٔ بلند برای آزمودن است ";
+    for (const int kind : {Multiple, Dental, Day, Text})
+        sample.add(kind, 4, kind == Dental ? 3 : 0)->Item->Title = words.repeated(12);
+    const auto& texts = sample.form->Items->SelectOptions;
+    texts[0]->Value = words.repeated(3);
+    texts[1]->Value = words.repeated(8);
+    texts[2]->Value = "سن < 5 & وزن > 10";
+    texts[3]->Value = "Fluoride varnish (2.26%)";
+    sample.form->Items->ItemChildren[0]->Title = "نیش بالا راست";
+    begin();
+    const auto field = Obj::findThisClass<TextParag>(option(1))->getTextField();
+    const QRectF box = option(1)->localBounds().translated(option(1)->localToGlobal({}));
+    shoot("beyond-1");
+    for (int i = 0; i < 4; ++i)
+        driver().drag({box.center().x(), box.top() + 100}, {box.center().x(), box.top() - 20}, 200);
+    pass(2000);
+    EXPECT_LT(field->getBounds().bottom(), box.top() + 130) << "The option's end can be read";
+    for (int number = 2; number <= 4; ++number) {
+        next();
+        expectNothingOverlaps();
+        shoot("beyond-" + QString::number(number));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestionLooks,

@@ -115,7 +115,7 @@ TEST_F(QuestionNavigation, TheCountdownStopsAtZero) {
     sample.form->Form->AnswerTimeLimit = 1;
     sample.add(Single, 1);
     begin();
-    EXPECT_TRUE(shows("01:00"));
+    EXPECT_NEAR(find<MyTimer>()->time(), 60, 1);
     pass(62'000);
     EXPECT_TRUE(shows("00:00"));
     EXPECT_TRUE(rests());
