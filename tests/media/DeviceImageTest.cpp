@@ -99,6 +99,7 @@ TEST_F(DeviceImageTest, EachMissingSideOfTheBoxGetsItsOwnDefault) {
 }
 
 TEST_F(DeviceImageTest, CancelCompletesEmptyAndBadBytesNeverComplete) {
+    photograph("");
     photograph("not a picture");
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(DeviceImage::imageBytes(), "not a picture");
@@ -118,6 +119,11 @@ TEST_F(DeviceImageTest, TheCameraOpensOnlyOnTheGrantThatWasAskedFor) {
     EXPECT_TRUE(log().contains("Use had no permission to open camera"));
 
     user.set(Permission::Camera, PermissionStatus::Unknown);
+    user.busy = true;
+    DeviceImage::getCameraImage(done);
+    EXPECT_TRUE(log().contains("another request is in progress"));
+
+    user.busy = false;
     DeviceImage::getCameraImage(done);
     user.answer(Permission::Location, PermissionStatus::Granted);
     EXPECT_FALSE(camera.wasOpened());

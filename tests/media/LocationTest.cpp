@@ -64,6 +64,15 @@ TEST_F(LocationTest, ThePollNoticesAnAnswerThatComesWithoutANotice) {
     EXPECT_EQ(answers, QStringList(2, "granted"));
 }
 
+TEST_F(LocationTest, AFailedRequestIsADenialThatAGrantCanFollow) {
+    FakePermissions& user = FakePermissions::install();
+    user.busy = true;
+    ask();
+    user.set(Permission::Location, PermissionStatus::Granted);
+    advance(500);
+    EXPECT_EQ(answers, (QStringList{"denied", "granted"}));
+}
+
 TEST_F(LocationTest, OnlyIOSNeverAsksAgainAfterADenial) {
     for (const auto& [device, requests] :
          {std::pair{DeviceProfile::IPad, 0}, {DeviceProfile::AndroidPhone, 1}}) {

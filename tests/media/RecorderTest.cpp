@@ -1,3 +1,4 @@
+#include "media/recorder/Mp3Encoder.h"
 #include "media/recorder/SoundRecorder.h"
 #include "media/recorder/WaveEncoder.h"
 #include "runtime/core/Numbers.h"
@@ -127,6 +128,14 @@ TEST_F(RecorderTest, Mp3FollowsLaterAndNeverReachesANewerRecording) {
     advance(1000);
     EXPECT_EQ(notices, QStringList{"complete"});
     EXPECT_TRUE(SoundRecorder::isRecording());
+}
+
+TEST_F(RecorderTest, WhatIsNoWaveFailsToEncode) {
+    const auto encoder = make<Mp3Encoder>(
+        "RIFF", Mp3Encoder::Listener{.onComplete = [] { ADD_FAILURE(); },
+                                     .onError = {this, [this] { notices += "failed"; }}});
+    advance(100);
+    EXPECT_EQ(notices, QStringList{"failed"});
 }
 
 } // namespace

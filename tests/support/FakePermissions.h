@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Errors.h"
 #include "runtime/core/Services.h"
 #include "runtime/io/Permissions.h"
 
@@ -27,7 +28,14 @@ public:
         const auto found = statuses_.find(permission);
         return found == statuses_.end() ? PermissionStatus::Unknown : found->second;
     }
-    void request(Permission permission) override { ++requests_[permission]; }
+    void request(Permission permission) override {
+        ++requests_[permission];
+        if (busy)
+            throw RuntimeError("Another request is open");
+    }
+
+    /// Makes every request raise.
+    bool busy = false;
 
 private:
     std::map<Permission, PermissionStatus> statuses_;

@@ -50,7 +50,7 @@ void FileManager::controlFilePermission(const Callback<>& onPermissionGranted,
     }
     gate.wait(onPermissionGranted);
     if (askUserTogrant)
-        service<Permissions>().request(Permission::Storage);
+        service<Permissions>().tryRequest(Permission::Storage);
 }
 
 bool FileManager::havePermission() {

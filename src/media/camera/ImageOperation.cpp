@@ -35,9 +35,7 @@ void ImageOperation::withPermission(Permission permission, std::function<void()>
     whenGranted_ = std::move(open);
     permissions.addEventListener(PermissionEvent::PERMISSION_STATUS, this,
                                  &ImageOperation::answered);
-    try {
-        permissions.request(permission);
-    } catch (const Error&) {
+    if (!permissions.tryRequest(permission)) {
         whenGranted_ = nullptr;
         Log::debug("another request is in progress");
     }
@@ -73,7 +71,8 @@ void ImageOperation::readFile(const QString& path) {
 void ImageOperation::received(const QByteArray& bytes) {
     (kind_ == Kind::Video ? videoBytes : imageBytes) = bytes;
     if (kind_ == Kind::Picture && (DeviceImage::settings().autoResize || !std::isnan(boxWidth_)))
-        DeviceImage::resizeLoadedImage(onDone_, {.newWidth = boxWidth_, .newHeight = boxHeight_});
+        DeviceImage::resizeLoadedImage(
+            onDone_, {.newWidth = boxWidth_, .newHeight = boxHeight_, .fileBytes = bytes});
     else
         finish();
 }

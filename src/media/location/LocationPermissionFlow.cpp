@@ -1,7 +1,6 @@
 #include "media/location/LocationPermissionFlow.h"
 
 #include "foundation/device/DevicePrefrence.h"
-#include "runtime/core/Errors.h"
 #include "runtime/core/Services.h"
 
 namespace tavelin {
@@ -31,11 +30,8 @@ void LocationPermissionFlow::run() {
                                             if (now != before)
                                                 report(now);
                                         }});
-    try {
-        permissions.request(Permission::Location);
-    } catch (const Error&) {
+    if (!permissions.tryRequest(Permission::Location))
         onDenied_();
-    }
 }
 
 void LocationPermissionFlow::noticed(PermissionEvent& event) {

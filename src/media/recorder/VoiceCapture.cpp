@@ -1,8 +1,6 @@
 #include "media/recorder/VoiceCapture.h"
 
 #include "runtime/core/Clock.h"
-#include "runtime/core/Errors.h"
-#include "runtime/core/Log.h"
 #include "runtime/core/Services.h"
 #include "runtime/io/Permissions.h"
 
@@ -33,11 +31,7 @@ void VoiceCapture::record() {
         return;
     }
     permissions.addEventListener(PermissionEvent::PERMISSION_STATUS, this, &VoiceCapture::answered);
-    try {
-        permissions.request(Permission::Microphone);
-    } catch (const Error& error) {
-        Log::debug("The microphone permission could not be asked for: " + error.text());
-    }
+    permissions.tryRequest(Permission::Microphone);
 }
 
 void VoiceCapture::stop() {

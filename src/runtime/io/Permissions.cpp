@@ -1,6 +1,8 @@
 #include "runtime/io/Permissions.h"
 
+#include "runtime/core/Errors.h"
 #include "runtime/core/EventLoop.h"
+#include "runtime/core/Log.h"
 
 namespace tavelin {
 
@@ -20,6 +22,16 @@ public:
 };
 
 } // namespace
+
+bool Permissions::tryRequest(Permission permission) {
+    try {
+        request(permission);
+        return true;
+    } catch (const Error& error) {
+        Log::debug("A permission could not be asked for: " + error.text());
+        return false;
+    }
+}
 
 std::unique_ptr<Permissions> Permissions::createDefault() {
     return std::make_unique<ImplicitPermissions>();

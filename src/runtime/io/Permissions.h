@@ -28,8 +28,10 @@ public:
     }
 
     /// The answer comes in a later turn as a PermissionEvent, to every listener whoever asked.
-    /// Asking while a question is open is harmless.
+    /// Raises an Error when the system will not ask, as some do while another question is open.
     virtual void request(Permission permission) = 0;
+    /// The same, but gives false instead of raising.
+    bool tryRequest(Permission permission);
 
     static std::unique_ptr<Permissions> createDefault();
 };

@@ -44,6 +44,7 @@ TEST_F(FileManagerTest, ReadsAndWritesWaitForThePermission) {
 
     FileManager::loadFile(file("vanishing"));
     const Ref<FileContent> content = FileManager::loadFile(file("old"));
+    user.busy = true;
     EXPECT_EQ(FileManager::seveFile(file("new"), "written"), "");
     EXPECT_GT(user.requestCount(Permission::Storage), 0);
     file("vanishing").deleteFile();

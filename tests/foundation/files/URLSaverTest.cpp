@@ -1,8 +1,11 @@
 #include "foundation/files/URLSaver.h"
 
+#include "support/FakePermissions.h"
 #include "support/FaultyFileWrites.h"
 #include "support/RuntimeTest.h"
 #include "support/ScriptedHttp.h"
+
+#include <QScopeGuard>
 
 namespace tavelin {
 namespace {
@@ -161,6 +164,16 @@ TEST_F(URLSaverTest, ServesFilesOfTheDevice) {
     EXPECT_FALSE(saver()->load("../outside"));
     EXPECT_FALSE(saver()->load(scratchPath("empty")));
     EXPECT_EQ(completed.size(), 2u);
+}
+
+TEST_F(URLSaverTest, ADocumentGoesToTheHomeFolderOnlyWithThePermission) {
+    const auto restore = qScopeGuard([home = qgetenv("HOME")] { qputenv("HOME", home); });
+    qputenv("HOME", scratchPath("home").toLocal8Bit());
+    EXPECT_EQ(download("http://host/a", "a", {.extention = "PDF"}),
+              File(scratchPath("home/offlines/hosta.PDF")));
+    FakePermissions::install();
+    EXPECT_EQ(download("http://host/b", "b", {.extention = ".pdf"}),
+              cache.resolvePath("hostb.pdf"));
 }
 
 } // namespace
