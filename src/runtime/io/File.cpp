@@ -3,6 +3,7 @@
 #include "runtime/core/Errors.h"
 #include "runtime/core/Services.h"
 #include "runtime/host/Options.h"
+#include "runtime/io/DiskSync.h"
 #include "runtime/io/FileWrites.h"
 #include "runtime/io/WorkerThread.h"
 
@@ -171,6 +172,8 @@ void File::createDirectory() const {
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     if (!QDir().mkdir(path_, ownerOnly) && !isDirectory())
         throw RuntimeError("Cannot make the folder " + path_);
+    // A synced file is lost all the same when the name of its folder is not on the disk.
+    syncFolder(QFileInfo(path_).path());
 }
 
 bool File::deleteFile() const {
