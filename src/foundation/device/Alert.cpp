@@ -25,7 +25,7 @@ void Alert::showText(QString text) {
     Log::debug("Alert:" + text);
     if (const Ref<TextField> field = service<ScreenDebugger>().field) {
         field->setText(field->text() + text + '\n');
-        field->setScrollV(field->maxScrollV());
+        field->setScrollV(field->scrollV() + 1);
     } else {
         service<SystemAlert>().show(text.remove('\n').remove('\r'));
     }

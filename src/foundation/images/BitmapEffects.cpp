@@ -82,7 +82,8 @@ QImage BitmapEffects::changeSize(const QImage& bitmapData, double newWidth, doub
 QImage BitmapEffects::rotateBitmapData(const QImage& bitmapData, double rad) {
     if (!std::isfinite(rad))
         throw RuntimeError("A bitmap cannot be turned by " + numberToText(rad));
-    const QTransform turn = QTransform().rotate(rad);
+    // Qt knows the quarter turns exactly only within one full turn.
+    const QTransform turn = QTransform().rotate(std::fmod(std::fmod(rad, 360) + 360, 360));
     // Quarter turns only move pixels, which is exact and much faster than sampling.
     if (std::fmod(rad, 90) == 0 && !bitmapData.isNull())
         return bitmapData.transformed(turn);

@@ -140,7 +140,7 @@ QVariant JsonReader::toVariant() const {
 
 std::optional<Date> JsonReader::dateOf(QStringView text) {
     if (text.startsWith(u"/Date(")) {
-        static const QRegularExpression pattern(R"(\A/Date\((-?\d{1,15})(?:[+-]\d{4})?\)/\z)");
+        static const QRegularExpression pattern(R"(\A/Date\((-?\d{1,15})(?:[+-]\d\d:?\d\d)?\)/\z)");
         if (const QRegularExpressionMatch match = pattern.match(text); match.hasMatch())
             return Date(match.capturedView(1).toLongLong());
     } else if (text.size() >= 19 && text.size() <= 34) {

@@ -26,7 +26,7 @@ StageGeometry StageCovers::layOut(Stage& stage, const StageGeometry& screen) {
     const double height = screen.size.height();
     const bool upright = height > 2 * width;
     const bool sideways = width > 2 * height;
-    sawTallScreen_ |= upright || sideways;
+    StageManager::settings()._isIphoneX |= upright || sideways;
     const bool hasStatusBar =
         StageManager::settings().DebugIPhoneX ||
         (screen.delta().height() > statusBar && !DevicePrefrence::isFullScreen());

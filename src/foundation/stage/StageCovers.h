@@ -17,7 +17,6 @@ public:
     void refresh(const Stage& stage, const StageGeometry& geometry);
     /// This is also how a status-bar cover first joins the stage.
     void bringToFront(Stage& stage);
-    bool sawTallScreen() const { return sawTallScreen_; }
 
     static quint32 colorOf(const Stage& stage, const QRectF& area);
 
@@ -32,7 +31,6 @@ private:
 
     Cover top_;
     Cover bottom_;
-    bool sawTallScreen_ = false;
 };
 
 } // namespace tavelin

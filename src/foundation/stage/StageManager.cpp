@@ -81,10 +81,6 @@ double StageManager::stageScaleFactor() {
     return watch().geometry.scale;
 }
 
-bool StageManager::isIphoneX() {
-    return watch().covers.sawTallScreen();
-}
-
 double StageManager::iPhoneXExtra() {
     return isIphoneX() && !settings().showJingleBarOnApp ? StageCovers::iPhoneXJingleBarSize : 0;
 }

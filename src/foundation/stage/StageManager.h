@@ -35,6 +35,8 @@ public:
         bool DebugIPhoneX = false;
         /// Draw no covers and reserve no margin.
         bool showJingleBarOnApp = false;
+        /// Set, and never cleared, once an iOS screen is more than twice as long as wide.
+        bool _isIphoneX = false;
     };
     static Settings& settings();
     /// Sends StageManagerEvent.
@@ -64,8 +66,7 @@ public:
     /// (0, half the top margin) and the size by which the screen exceeds the authored stage.
     static QRectF stageDelta();
     static double stageScaleFactor();
-    /// True from the first time that an iOS screen was more than twice as long as wide.
-    static bool isIphoneX();
+    static bool isIphoneX() { return settings()._isIphoneX; }
     static double iPhoneXExtra();
     /// The average colour 0xRRGGBB of an area, lightened when it is very dark.
     static quint32 getColorOfPartOfStage(double x, double y, double w, double h);

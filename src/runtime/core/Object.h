@@ -11,7 +11,8 @@ class Class;
 ///
 /// The count starts at one, so a constructor can already hand `this` around. `make` takes that
 /// first reference over. A member, local or service keeps it and is never deleted by counting; its
-/// holder must not destroy it from inside one of its own handlers. Event thread only.
+/// holder must not destroy it from inside one of its own handlers. A constructor that raises must
+/// leave no `Ref` to its object behind. Event thread only.
 class Object {
 public:
     Object();

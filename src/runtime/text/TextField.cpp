@@ -154,7 +154,7 @@ void TextField::openLink(const MouseEvent& event) {
 
 void TextField::scroll(const MouseEvent& event) {
     if (mouseWheelEnabled_)
-        setScrollV(int(topLine()) + 1 + (event.delta > 0 ? -1 : 1));
+        setScrollV(scrollV() + (event.delta > 0 ? -1 : 1));
 }
 
 void TextField::setScrollV(int line) {

@@ -81,6 +81,8 @@ public:
     std::optional<QRectF> charBoundaries(qsizetype index) const;
     /// The line, counted from 1, that is on top when the last one shows: 1 when all of them fit.
     int maxScrollV() const;
+    /// The line on top.
+    int scrollV() const { return int(topLine()) + 1; }
     /// Puts that line on top, as far as `maxScrollV` allows.
     void setScrollV(int line);
 

@@ -1,6 +1,7 @@
 #include "foundation/display/Obj.h"
 
 #include "runtime/core/Errors.h"
+#include "runtime/device/SystemFacts.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextField.h"
 #include "support/StageTest.h"
@@ -115,6 +116,41 @@ TEST_F(ObjTest, NoticesGoDownTheTreeParentsFirst) {
     Obj::remove(top);
     box<Shape>(a);
     EXPECT_EQ(seen, (QStringList{"top", "b", "c"}));
+}
+
+TEST_F(ObjTest, ACopiedFieldLooksAlikeButIsEmpty) {
+    const auto field = make<TextField>();
+    field->setDefaultTextFormat({.size = 31});
+    field->setTextColor(0x123456);
+    field->setMultiline(true);
+    field->setWidth(240);
+    field->setHeight(70);
+    field->setText("text");
+    const auto copy = Obj::copyTextField(field, true);
+    EXPECT_EQ(copy->defaultTextFormat().size, 31);
+    EXPECT_EQ(copy->textColor(), 0x123456U);
+    EXPECT_TRUE(copy->multiline());
+    EXPECT_EQ(QSizeF(copy->width(), copy->height()), QSizeF(240, 70));
+    EXPECT_TRUE(copy->text().isEmpty());
+}
+
+TEST_F(ObjTest, ComingToTheFrontSwapsOrMoves) {
+    const Objects start{box(top), box(top), box(top)};
+    Obj::moveToFront(start[0]);
+    EXPECT_EQ(top->children(), (Objects{start[2], start[1], start[0]}));
+    Obj::moveFront(start[2]);
+    EXPECT_EQ(top->children(), (Objects{start[1], start[0], start[2]}));
+}
+
+TEST_F(ObjTest, ThePressedObjectIsDescribedOnlyUnderADebugger) {
+    box(top, "inner");
+    EXPECT_EQ(Obj::displayObjectInfo(top), "");
+    service<SystemFacts>().isDebugger = true;
+    Obj::setMouseClickDebugger(stage());
+    driver().tap({50, 50});
+    EXPECT_TRUE(log().contains("\tName: inner\n\tType: "));
+    EXPECT_TRUE(log().contains("\tArea on : (x=0, y=0, w=100, h=100)\n\tLocation: "));
+    EXPECT_TRUE(log().contains(".top.inner."));
 }
 
 } // namespace

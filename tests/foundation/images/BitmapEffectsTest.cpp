@@ -51,7 +51,11 @@ TEST(BitmapEffects, TurnsClockwiseIntoTheBoundingBox) {
     for (const auto& [angle, corner] : {std::pair{0, "top left"},
                                         {90, "top right"},
                                         {-90, "bottom left"},
-                                        {180, "bottom right"}}) {
+                                        {180, "bottom right"},
+                                        {-180, "bottom right"},
+                                        {450, "top right"},
+                                        {-450, "bottom left"},
+                                        {720, "top left"}}) {
         const QImage turned = BitmapEffects::rotateBitmapData(source, angle);
         EXPECT_EQ(markedCorner(turned), corner);
         EXPECT_EQ(turned.size(), angle % 180 ? QSize(100, 200) : QSize(200, 100));

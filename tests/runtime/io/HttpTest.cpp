@@ -113,6 +113,15 @@ TEST_F(HttpTest, AnErrorStatusStillCarriesItsBody) {
     }
 }
 
+TEST_F(HttpTest, AChallengeToAuthenticateIsAnOrdinaryErrorStatus) {
+    for (const QByteArray scheme : {"Bearer", "Basic realm=\"x\"", "NTLM", "Negotiate"}) {
+        server.replies = QByteArrayList(3, answer(401, "why", "WWW-Authenticate: " + scheme));
+        const HttpReply result = fetch(signIn());
+        EXPECT_EQ(result.status, 401) << scheme.toStdString();
+        EXPECT_EQ(result.body, "why") << scheme.toStdString();
+    }
+}
+
 TEST_F(HttpTest, WhatIsCutShortOrIsNotHttpIsNoReply) {
     for (const QByteArray& bytes :
          QByteArrayList{answer(200, "whole body").chopped(3), answer(500, "whole body").chopped(3),
