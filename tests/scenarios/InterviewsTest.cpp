@@ -1,0 +1,233 @@
+#include "media/camera/DeviceImage.h"
+#include "media/camera/PreparedPhoto.h"
+#include "screens/ScreensTest.h"
+#include "screens/pages/TodoLinkItem.h"
+#include "screens/questions/DentalItem.h"
+#include "screens/questions/QuestionGenerator.h"
+#include "support/ScopedZone.h"
+#include "widgets/fields/PopField.h"
+#include "widgets/fields/PopFieldDate.h"
+#include "widgets/picker/FileBrowser2.h"
+#include "widgets/popup/PopMenu1.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QtEndian>
+
+namespace tavelin {
+namespace {
+
+using testing::ElementsAre;
+
+/// The stand-in's own questionnaires, worked from the sign-in panel to the server's folder.
+class Interviews : public ScreensTest {
+protected:
+    void next() { tapNamed("next_mc"); }
+    void answer(const QString& typed) { typeInto(find<PopField>("anser_field_mc"), typed); }
+    int questionNumber() { return int(find<QuestionGenerator>()->currentQuestion()) + 1; }
+
+    /// Scrolls the options until that one can be reached.
+    void choose(const Ref<DisplayObject>& option) {
+        const QRectF area = find<QuestionGenerator>()->getBounds();
+        for (int pulls = 0; pulls < 10 && option->getBounds().bottom() > 560; ++pulls) {
+            driver().drag({area.center().x(), 520}, {area.center().x(), 420}, 600);
+            settle();
+        }
+        tap(option);
+    }
+    void choose(const QString& title) { choose(findText(title)); }
+
+    void attach(const QString& source) {
+        tapNamed("attach_mc");
+        tapDialogButton(source);
+    }
+    void attachPhotograph() {
+        attach("دوربین");
+        ASSERT_TRUE(waitUntil([&] { return dialogShows("عکس شما دریافت شد"); }));
+        settle();
+        tapDialogButton("back");
+    }
+    void submit() {
+        next();
+        EXPECT_TRUE(dialogShows("questions_finished_save_it"));
+        tapDialogButton("yes");
+        waitForPage("form_detail_page");
+    }
+
+    static QByteArray photograph() {
+        const File source = File::inApplication(DeviceImage::fallbackPicture);
+        return PreparedPhoto::from(source.read(), 1024, 768).bytes;
+    }
+    /// Each as "question:option:value".
+    static QStringList answersOf(const QJsonObject& form) {
+        QStringList lines;
+        for (const QJsonValue& item : form["Items"].toArray()) {
+            lines.append(QStringLiteral("%1:%2:%3")
+                             .arg(item["FormItemId"].toInt())
+                             .arg(item["SelectOptionId"].toInt())
+                             .arg(item["Value"].toString()));
+        }
+        return lines;
+    }
+    QStringList receivedFiles(const QString& fillId) {
+        return QDir(received(fillId).path()).entryList(QDir::Files);
+    }
+    QStringList filesOnTheDevice() {
+        return QDir(options().storageDir + "/formFilesFolder").entryList(QDir::Files);
+    }
+
+    ScopedZone zone{"Asia/Tehran"};
+};
+
+TEST_F(Interviews, FromAWrongPasswordToTheServersFolder) {
+    launch();
+    signIn("maryam", "bahar");
+    EXPECT_TRUE(dialogShows("user_name_or_pass_is_wrong"));
+    tapDialogButton("back");
+    signIn();
+    waitForPage("dashboard_page");
+    openTodo(11);
+    EXPECT_TRUE(shows("10")) << "forms left";
+
+    tapNamed("add_mc");
+    tapCell(0, 0);
+    EXPECT_TRUE(dialogShows("table_not_free"));
+    tapDialogButton("back");
+    tapCell(0, 1);
+    waitForPage("location_selector_page");
+    tapText("منطقهٔ 6، ناحیهٔ 2، بلوک 15");
+    waitForPage("form_page");
+
+    next();
+    EXPECT_EQ(questionNumber(), 1) << "it is required";
+    choose("خیر");
+    next();
+    EXPECT_EQ(questionNumber(), 3) << "that answer switches the second question off";
+    tapNamed("preve_mc");
+    choose("بله");
+    next();
+    tap(find<PopFieldDate>()->yearTF);
+    driver().type("۱۴۰۵0215");
+    next();
+
+    choose("مسواک");
+    choose(text("other_items"));
+    typeInto(find<PopField>(), "چوب اراک <طبیعی>");
+    tapDialogButton("answer_button");
+    next();
+    choose("معمولی (1)");
+    next();
+    choose("قهوه"); // The topmost of that title, and so the second sub-question's.
+    next();
+    answer("۲");
+    next();
+    answer("3.5");
+    next();
+
+    tap(findAll<DentalItem>().at(1));
+    tapDialogButton("پوسیده");
+    attachPhotograph();
+    next();
+
+    const qint64 recordingStart = clock().elapsed();
+    const QByteArray document("%PDF\0\xFF\r\n", 8);
+    File(scratchPath("documents/رضایت نامه.pdf")).write(document);
+    FileBrowser2::setDefaultPath(File(scratchPath("documents")));
+    attach("فایل");
+    tapDialogButton("رضایت نامه.pdf");
+    ASSERT_TRUE(waitUntil([&] { return archived().front()->files.size() == 2; }));
+    answer("ساعت 10:30 - T: /Date(1)/ یک");
+    const qint64 recordedAtLeast = clock().elapsed() - recordingStart;
+    submit();
+
+    ASSERT_EQ(server.receivedForms().size(), 1);
+    const QString fillId = server.receivedForms().firstKey();
+    const QJsonObject form = server.receivedForms().first();
+    EXPECT_THAT(answersOf(form),
+                ElementsAre("10101:1:", "10102:0:2026-05-05T00:00:00+03:30", "10103:3:",
+                            "10103:-1:چوب اراك <طبيعي>", "10104:7:", "1010502:11:", "10106:0:2",
+                            "10107:0:3.5", "1010802:14:", "10109:0:ساعت 10:30 - T: /Date(1)/ يك"));
+    const QJsonValue header = form["FormFill"];
+    EXPECT_EQ(header["TodoId"], 11);
+    EXPECT_EQ(header["ProjectFormFillStatusType"], 1);
+    EXPECT_EQ(header["SamplingTableX"], 0);
+    EXPECT_EQ(header["SamplingTableY"], 1);
+    EXPECT_EQ(form["Location"]["Id"], "1-6-2-15");
+
+    EXPECT_THAT(receivedFiles(fillId),
+                ElementsAre("10108.jpg", "10109.pdf", "10109.wav", "form.json"));
+    EXPECT_EQ(received(fillId + "/10108.jpg").read(), photograph());
+    EXPECT_EQ(received(fillId + "/10109.pdf").read(), document);
+    const QByteArray wave = received(fillId + "/10109.wav").read();
+    const qsizetype soundBytes = wave.size() - 44;
+    EXPECT_EQ(qFromLittleEndian<quint32>(wave.constData() + 40), soundBytes);
+    EXPECT_NEAR(double(soundBytes) / 88.2, double(recordedAtLeast) + 1000, 200) << "milliseconds";
+    EXPECT_THAT(filesOnTheDevice(), ElementsAre());
+
+    pressBack();
+    waitForPage("dashboard_page");
+    tapText(Manager::todoManager()->getTodoFromTodoId(11)->Project->Title);
+    EXPECT_TRUE(findText("9", find<TodoLinkItem>())) << "one form fewer is left";
+}
+
+TEST_F(Interviews, AFormLeftEarlyIsSentAsSuchAndADemoIsNot) {
+    launchAndSignIn();
+    openTodo(13);
+    startDemo();
+    choose("مترو");
+    next();
+    pressBack();
+    waitForPage("form_detail_page");
+
+    startForm();
+    choose("تاکسی");
+    next();
+    answer("15");
+    pressBack();
+    EXPECT_TRUE(dialogShows("do_you_want_to_leave"));
+    tapDialogButton("yes");
+    waitForPage("form_detail_page");
+
+    ASSERT_EQ(server.receivedForms().size(), 1);
+    const QJsonObject form = server.receivedForms().first();
+    EXPECT_THAT(answersOf(form), ElementsAre("10301:3:", "10302:0:15"));
+    EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 2);
+}
+
+TEST_F(Interviews, ADayWithoutAConnectionSurvivesACrashAndUploadsByItself) {
+    launchAndSignIn();
+    server.misbehave({.kind = Fault::Offline});
+    for (const char* marker : {"1", "2"}) {
+        relaunch(archived().empty() ? Ending::Exit : Ending::Crash);
+        openTodo(11);
+        startForm();
+        choose("خیر");
+        next();
+        choose("نخ دندان");
+        while (questionNumber() < 6)
+            next();
+        answer(marker);
+        while (questionNumber() < 9)
+            next();
+        attachPhotograph();
+        submit();
+    }
+    relaunch(Ending::Crash);
+    EXPECT_TRUE(server.receivedForms().isEmpty());
+    EXPECT_EQ(filesOnTheDevice().size(), 4);
+
+    server.behave();
+    pass(61'000);
+    const auto forms = server.receivedForms();
+    ASSERT_EQ(forms.size(), 2);
+    EXPECT_THAT(answersOf(forms.first()), ElementsAre("10101:2:", "10103:4:", "10106:0:1"));
+    EXPECT_THAT(answersOf(forms.last()), ElementsAre("10101:2:", "10103:4:", "10106:0:2"));
+    for (const QString& fillId : forms.keys()) {
+        EXPECT_THAT(receivedFiles(fillId), ElementsAre("10109.jpg", "10109.wav", "form.json"));
+        EXPECT_EQ(received(fillId + "/10109.jpg").read(), photograph());
+    }
+    EXPECT_THAT(filesOnTheDevice(), ElementsAre());
+}
+
+} // namespace
+} // namespace tavelin
