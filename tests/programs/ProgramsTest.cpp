@@ -1,3 +1,4 @@
+#include "runtime/io/File.h"
 #include "support/RuntimeTest.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,23 @@ TEST_F(Programs, AWrongStartGivesOneLineAndAFailureStatus) {
         EXPECT_THAT(outcome.errors.toStdString(), HasSubstr(reason));
         EXPECT_EQ(outcome.errors.count('\n'), 1) << outcome.errors.constData();
     }
+}
+
+TEST_F(Programs, OnlyOneRunAtATimeUsesAStorageFolder) {
+    QProcess first;
+    first.start(QCoreApplication::applicationDirPath() + "/tavelin-drive",
+                {"--storage", options().storageDir});
+    first.write("wait 1\n");
+    ASSERT_TRUE(first.waitForReadyRead(120'000));
+    const Outcome second = run("tavelin-drive", {});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_THAT(second.errors.toStdString(), HasSubstr("already running"));
+
+    first.kill();
+    first.waitForFinished();
+    EXPECT_EQ(run("tavelin-drive", {}).status, 0) << "after a crash";
+    File(options().storageDir + "/running.lock").write("");
+    EXPECT_EQ(run("tavelin-drive", {}).status, 0) << "after a power cut";
 }
 
 TEST_F(Programs, TheDriverAnswersEveryLineUntilItQuits) {

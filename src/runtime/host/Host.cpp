@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLockFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
@@ -37,6 +38,21 @@ void makeStorageFolder(const QString& path) {
         throw RuntimeError(QStringLiteral("The storage folder %1 cannot be made.").arg(path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+/// Two runs on one storage folder would each write their own archive over the other's.
+struct StorageLock {
+    StorageLock() {
+        // Whatever a crash has left counts as stale. The system itself guards a live run's file.
+        file.setStaleLockTime(1);
+        // A lock that cannot be written, as on a full disk, must not keep the forms from uploading.
+        if (!file.tryLock() && file.error() == QLockFile::LockFailedError)
+            throw RuntimeError(
+                QStringLiteral("Tavelin is already running with the storage folder %1.")
+                    .arg(service<Options>().storageDir));
+    }
+
+    QLockFile file{service<Options>().storageDir + "/running.lock"};
+};
 
 } // namespace
 
@@ -71,6 +87,7 @@ StageView& Host::start(const QString& rootSymbol) {
     service<Clock>(); // Run time counts from here.
     const QString title = service<PackagingDescriptor>().entry("name");
     makeStorageFolder(service<Options>().storageDir);
+    service<StorageLock>();
     ArtLibrary::loadBuiltIn();
     ArtLibrary::verify();
     const Class* rootClass = ClassRegistry::find(rootSymbol);
