@@ -36,6 +36,7 @@ public:
     /// Attaches a running recording, closes the form and starts its upload. True when the form is
     /// on the disk. After false it is in memory only, and the interviewer should be told; it is
     /// uploaded all the same, and the same call again only repeats the attempt to store it.
+    /// The form shares the answer records, which the caller must leave alone from now on.
     bool StopFeedback(const Answers& answeredQuestions, bool isCompleted = true);
     /// False only when the current form is a demo.
     bool isTheLastFormReal() const;

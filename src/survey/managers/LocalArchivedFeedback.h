@@ -13,7 +13,7 @@ struct LocalArchivedFeedback final : Record {
 
     /// What is uploaded.
     Ref<ProjectFormFillFormViewModel> form;
-    /// The attachments that the server does not have yet, oldest first.
+    /// The attachments that the server does not have yet, in the order in which they go.
     RecordList<Local_ProjectFormFillFileViewModel> files;
     /// The server has accepted the form.
     bool isSent = false;

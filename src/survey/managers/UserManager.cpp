@@ -137,13 +137,8 @@ void UserManager::signInFailed() {
 }
 
 void UserManager::watchAuthentication(const RestEvent& failure) {
-    switch (failure.errorCode) {
-    case ErrorEnum::UserIsNotAuthorized:
-    case ErrorEnum::UserIsNotAuthenticated:
-    case ErrorEnum::PasswordIsNotConfirmedCorrectly:
-    case ErrorEnum::DeviceIsNotAuthenticated: logoutUser(false, false); break;
-    default: break;
-    }
+    if (ErrorEnum::signsOut(failure.errorCode))
+        logoutUser(false, false);
 }
 
 void UserManager::messagesArrived() {

@@ -24,6 +24,12 @@ struct ErrorEnum {
     static constexpr int JsonParsProblem = -2;
     /// The reply's bytes cannot be taken. A byte buffer takes any, so no request ends with it.
     static constexpr int BinaryError = -3;
+
+    /// Whether the server no longer takes the member's ids.
+    static constexpr bool signsOut(int code) {
+        return code == UserIsNotAuthorized || code == UserIsNotAuthenticated ||
+               code == PasswordIsNotConfirmedCorrectly || code == DeviceIsNotAuthenticated;
+    }
 };
 
 } // namespace tavelin

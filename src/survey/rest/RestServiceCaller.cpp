@@ -18,6 +18,11 @@ bool isWebPage(const QByteArray& body) {
     return opening.match(QString::fromUtf8(body.left(2048))).hasMatch();
 }
 
+bool comesFromTheServer(const HttpReply& reply) {
+    // A captive portal answers everything with its page and the status 200.
+    return reply.ok() ? !isWebPage(reply.body) : RestFullJSONParser::isFailureEnvelope(reply.body);
+}
+
 RestEvent connectionError() {
     return RestEvent(RestEvent::CONNECTION_ERROR, {}, ErrorEnum::ConnectionError);
 }
@@ -88,13 +93,6 @@ void RestServiceCaller::finished(const HttpReply& reply) {
             return handle(*stored, Origin::Store);
     }
     announce(connectionError());
-}
-
-bool RestServiceCaller::comesFromTheServer(const HttpReply& reply) const {
-    if (!reply.ok())
-        return RestFullJSONParser::isFailureEnvelope(reply.body);
-    // A file has no envelope to vouch for it, and a captive portal answers everything with 200.
-    return replies_ == Replies::Text || !isWebPage(reply.body);
 }
 
 void RestServiceCaller::handle(const QByteArray& reply, Origin origin) {

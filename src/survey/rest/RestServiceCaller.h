@@ -61,7 +61,6 @@ private:
     enum class Origin { Server, Store };
 
     void finished(const HttpReply& reply);
-    bool comesFromTheServer(const HttpReply& reply) const;
     void handle(const QByteArray& reply, Origin origin);
     void reportFailure(const RestFullJSONParser& envelope);
     void announce(RestEvent event);

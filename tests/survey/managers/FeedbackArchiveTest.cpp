@@ -52,6 +52,16 @@ TEST_F(FeedbackArchiveTest, AStoppedFormOutlastsACrashUnchanged) {
     EXPECT_TRUE(startForm().startsWith("form_3022"));
 }
 
+TEST_F(FeedbackArchiveTest, NoCharacterOfAnAnswerSpoilsTheArchive) {
+    QString everyUnit(0x10000, Qt::Uninitialized);
+    for (int i = 0; i < everyUnit.size(); ++i)
+        everyUnit[i] = QChar(0xFFFF - i);
+    startForm();
+    ASSERT_TRUE(forms()->StopFeedback(answers(everyUnit)));
+    relaunch(Ending::Crash);
+    EXPECT_TRUE(archived().at(0)->form->Items.at(0)->Value == everyUnit);
+}
+
 TEST_F(FeedbackArchiveTest, TheNextStartDropsOnlyAnOpenFormOrADemo) {
     EXPECT_THROW(forms()->StopFeedback({}), TextMessage);
     const QString finished = startForm();

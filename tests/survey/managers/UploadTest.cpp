@@ -1,4 +1,5 @@
 #include "support/FakePermissions.h"
+#include "support/ScriptedHttp.h"
 #include "survey/SurveyTest.h"
 #include "survey/callers/FilesBinaryData.h"
 
@@ -181,6 +182,75 @@ TEST_F(UploadTest, RetriesGoOnAfterASignOut) {
     EXPECT_THAT(http->times(submitForms), ElementsAre(0, 60'000, 120'000));
     EXPECT_THAT(http->times(submitFile), ElementsAre(120'000, 420'000));
     EXPECT_TRUE(received(id + "/1.jpg").exists());
+}
+
+TEST_F(UploadTest, FilesThatALaterFormCancelledGoOnWhateverBecomesOfIt) {
+    const Fault fates[] = {{Fault::AcceptSome, submitForms, 9},
+                           {Fault::AcceptSome, submitForms, 0},
+                           {Fault::Failure, submitForms, 7}};
+    for (const Fault& fate : fates) {
+        server.behave();
+        server.misbehave({Fault::Offline, submitFile});
+        const QString id = finishForm();
+        settle();
+        server.behave();
+        server.misbehave(fate);
+        finishForm({});
+        settle();
+        EXPECT_TRUE(received(id + "/1.jpg").exists()) << fate.kind << ", code " << fate.code;
+    }
+}
+
+TEST_F(UploadTest, ABacklogTakesTurnsAndNoHopelessFileHoldsItUp) {
+    server.misbehave({Fault::Offline});
+    QVariantMap ids;
+    for (size_t i = 0; i <= AttachmentUploader::mostAtOnce; ++i)
+        ids[finishForm({"too large", "fine"})] = true;
+    ids[finishForm({"forbidden", "fine"})] = true;
+
+    const auto answer = [&](const HttpRequest& request) -> HttpReply {
+        if (!request.url.contains("Submit"))
+            return {};
+        if (request.body.contains(QByteArray("too large").toBase64()))
+            return {413, "Request entity too large"};
+        if (request.body.contains(QByteArray("forbidden").toBase64()))
+            return {200, R"({"error":true,"exceptionType":7})"};
+        return {200, JSONParser::stringifyUtf8(QVariantMap{{"error", false}, {"model", ids}})};
+    };
+    for (int run = 0; run < 2; ++run) {
+        restart(Ending::Crash);
+        ScriptedHttp& network = ScriptedHttp::install();
+        network.answerWith([&](const HttpRequest& request) {
+            EXPECT_LE(std::ranges::count_if(network.exchanges(),
+                                            [](const auto& each) {
+                                                return each.isOpen() &&
+                                                       each.request.url.endsWith(submitFile);
+                                            }),
+                      AttachmentUploader::mostAtOnce);
+            return answer(request);
+        });
+        Contents::setUp();
+        Manager::setUp(domain);
+        advance(610'000);
+    }
+    for (const QString& id : ids.keys()) {
+        EXPECT_TRUE(local(id, 1).exists());
+        EXPECT_FALSE(local(id, 2).exists());
+    }
+}
+
+TEST_F(UploadTest, BehindACaptivePortalTheDayGoesOnAsWithoutAConnection) {
+    server.misbehave({Fault::Portal});
+    relaunch();
+    listen(*Manager::userManager(), {UserEvent::LOGIN_FAILD, ConnectionEvent::CONNECTION_FAILD});
+    signIn();
+    EXPECT_EQ(takeHeard(), "CONNECTION_FAILD");
+    ASSERT_TRUE(Manager::todoManager()->getFormFromTodoId(11));
+    const QString id = finishForm();
+    settle();
+    server.behave();
+    passSeconds(60);
+    EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
 }
 
 TEST_F(UploadTest, AMissingFileIsDroppedAndAnUnreadableOneWaits) {

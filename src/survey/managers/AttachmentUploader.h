@@ -1,0 +1,54 @@
+#pragma once
+
+#include "survey/callers/FeedbackSubmitFile.h"
+#include "survey/managers/FeedbackArchive.h"
+
+#include <deque>
+#include <map>
+
+namespace tavelin {
+
+/// Uploads the files of an archive's accepted forms, one at a time for each form, and deletes each
+/// once the server has it. A file that never gets through keeps no other from its turn.
+class AttachmentUploader final : public Object {
+public:
+    /// A request holds its whole file, up to 70 MB of Base64, and a backlog can be hundreds.
+    static constexpr size_t mostAtOnce = 3;
+
+    /// The requests carry the ids of `formSender`, so that files follow their form after a
+    /// sign-out.
+    AttachmentUploader(Ref<FeedbackArchive> archive, Ref<RestServiceCaller> formSender)
+        : archive_(std::move(archive)), formSender_(std::move(formSender)) {}
+
+    /// Gives a turn to every accepted form that has files and none under way, and stores the
+    /// archive. Each accepted file brings another pass.
+    void pass();
+    void cancel();
+
+private:
+    using Entry = Ref<LocalArchivedFeedback>;
+    using LocalFile = Ref<Local_ProjectFormFillFileViewModel>;
+
+    /// Under way, or waiting for its retry.
+    struct Upload {
+        Ref<FeedbackSubmitFile> caller;
+        Timer handOver;
+    };
+
+    bool mayReadFiles();
+    void startWaiting();
+    void sendNextFile(const Entry& entry);
+    void send(const Entry& entry, const LocalFile& file);
+    void accepted(const Entry& entry, const LocalFile& file);
+    void refused(const Entry& entry, const LocalFile& file);
+    void unanswered(const Entry& entry, const LocalFile& file);
+
+    Ref<FeedbackArchive> archive_;
+    Ref<RestServiceCaller> formSender_;
+    /// By fill id.
+    std::map<QString, Upload> uploads_;
+    std::deque<Entry> waiting_;
+    bool awaitsPermission_ = false;
+};
+
+} // namespace tavelin
