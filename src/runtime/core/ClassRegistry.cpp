@@ -19,8 +19,8 @@ struct Registry {
 const Class& ClassRegistry::add(const QString& qualifiedName, Class::Factory factory,
                                 const std::type_info* type) {
     auto& registry = service<Registry>();
-    const Class& entry =
-        registry.byName.try_emplace(qualifiedName, qualifiedName, std::move(factory)).first->second;
+    Class added(qualifiedName, std::move(factory));
+    const Class& entry = registry.byName.try_emplace(qualifiedName, std::move(added)).first->second;
     if (type)
         registry.byType.try_emplace(*type, &entry);
     return entry;
