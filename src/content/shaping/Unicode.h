@@ -25,6 +25,8 @@ struct UnicodeSetOptions {
     bool autoSize_F = true;
     /// Shows the resulting markup itself, for debugging.
     bool shoHTML_f = false;
+    /// These three have no effect.
+    QString myID, ezafe, ezafe2;
 };
 
 /// The shaper: turns logical Persian, Arabic or Kurdish text into the presentation forms, in visual

@@ -1,4 +1,5 @@
 #include "content/text/StringFunctions.h"
+#include "foundation/dates/TimeToString.h"
 #include "runtime/core/Numbers.h"
 
 #include <QRandomGenerator>
@@ -67,15 +68,11 @@ int StringFunctions::findPortOfURL(const QString& url) {
 }
 
 QString StringFunctions::timeInString(double seconds) {
-    const double whole = std::ceil(seconds);
-    const double hours = std::floor(whole / 3600);
-    const QString time = numToString(std::floor(std::fmod(whole, 3600) / 60)) + u':' +
-                         numToString(std::fmod(whole, 60));
-    return hours > 0 ? numToString(hours) + u':' + time : time;
+    return TimeToString::timeInString(seconds);
 }
 
 QString StringFunctions::numToString(double num, int numberLenght) {
-    return numberToText(num).rightJustified(numberLenght, u'0');
+    return TimeToString::numToString(num, numberLenght);
 }
 
 QString StringFunctions::currancyPrint(const QString& inputcurencynumber) {

@@ -3,6 +3,7 @@
 #include "runtime/text/TextLayout.h"
 
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -92,6 +93,18 @@ public:
         const int baseline = qRound(scaleFont(scale));
         setTextMargins(0, baseline - fontMetrics().ascent() - builtInMargin, 0, 0);
     }
+
+private:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        // In text of both directions the caret's marker can reach beyond the area that Qt repaints
+        // for a blink.
+        repaintsWhole_ = !repaintsWhole_ && !event->rect().contains(rect());
+        if (repaintsWhole_)
+            update();
+    }
+
+    bool repaintsWhole_ = false;
 };
 
 class AreaEditor final : public Editor<QTextEdit> {

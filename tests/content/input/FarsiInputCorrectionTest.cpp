@@ -157,6 +157,16 @@ TEST_F(FarsiInputTest, HandlersMayMoveOnOrRemoveTheFieldWhileItIsTypedIn) {
     EXPECT_FALSE(monthInput);
 }
 
+TEST_F(FarsiInputTest, WhatTheApplicationWritesDuringAnEditOutlastsTheCommit) {
+    const auto field = addField("a", 100);
+    const auto input = FarsiInputCorrection::setUp(*field);
+    typeInto(field, "typed");
+    field->setText("written");
+    field->dispatchEvent(Event(Event::CHANGE));
+    input->closeKeyBoard();
+    EXPECT_EQ(field->text(), "written");
+}
+
 TEST_F(FarsiInputTest, AnUnloadedControllerNeverComesBack) {
     const auto field = addField("a", 100);
     FarsiInputCorrection::setUp(*field)->unLoad();

@@ -2,7 +2,7 @@
 
 #include "content/shaping/UnicodeStatic.h"
 #include "content/text/CaptueBitmap.h"
-#include "runtime/text/TextField.h"
+#include "content/text/KVTextField.h"
 #include "support/DeviceDoubles.h"
 #include "support/StageTest.h"
 
@@ -68,6 +68,48 @@ TEST_F(TextPutterTest, MeasuresAndCentresAnArea) {
     EXPECT_EQ(TextPutter::lastInfo_realTextHeight(), 2 * line.height());
     EXPECT_EQ(field->height(), field->textHeight() + 20);
     EXPECT_NEAR(find<Bitmap>()->y(), 100 - line.height() - line.descent / 2, 1e-9);
+}
+
+TEST_F(TextPutterTest, ABigFieldGrowsAndAStaticAreaKeepsItsHeight) {
+    const auto field = addField({0, 0, 200, 50});
+    TextPutter::onStaticArea(*field, title, {.arabic = true, .replaceWithBitmap = true});
+    EXPECT_GT(TextPutter::lastInfo_numLines(), 2);
+    EXPECT_EQ(field->height(), 50);
+    EXPECT_FALSE(field->visible());
+
+    TextPutter::OnBigField(*field, title, {.arabic = true, .captureBitmap = true});
+    EXPECT_EQ(field->height(), field->textHeight() + 20);
+    EXPECT_TRUE(field->visible());
+    ASSERT_EQ(findAll<Bitmap>("removeThis").size(), 1);
+    EXPECT_NEAR(find<Bitmap>()->height(), field->height(), 0.5);
+    EXPECT_EQ(TextPutter(*field->parent()).txt.lock(), field);
+}
+
+TEST_F(TextPutterTest, CapturesAnObjectThatBeginsBesideItsOrigin) {
+    const auto field = addField({100, 50, 30, 20});
+    field->setBackgroundColor(0xFF0000);
+    field->setPosition({-10, -10});
+    const DisplayObject& holder = *field->parent();
+
+    const QImage fromOrigin = CaptueBitmap::capture(holder, 2)->image();
+    EXPECT_EQ(fromOrigin.size(), QSize(60, 40));
+    EXPECT_EQ(fromOrigin.pixel(39, 19), 0xFFFF0000);
+    EXPECT_EQ(fromOrigin.pixel(41, 21), 0);
+    const Ref<Bitmap> inPlace = CaptueBitmap::capture2(holder, 2);
+    EXPECT_EQ(inPlace->boundsInParent(), holder.boundsInParent());
+    EXPECT_EQ(inPlace->image().pixel(59, 39), 0xFFFF0000);
+
+    field->parent()->setScale(3);
+    const QImage unscaled = CaptueBitmap::capture3(holder, 1, 4)->image();
+    EXPECT_EQ(unscaled.size(), QSize(34, 24));
+    EXPECT_EQ(unscaled.pixel(29, 19), 0xFFFF0000);
+}
+
+TEST_F(TextPutterTest, ThePresetFieldIsOneLineHigh) {
+    const auto field = make<KVTextField>(0, 30);
+    EXPECT_EQ(field->text(), "");
+    field->setText("1234");
+    EXPECT_NEAR(field->height(), field->textHeight(), 1e-9);
 }
 
 TEST_F(TextPutterTest, ServerHtmlKeepsItsColoursAndItsLinksUnderThePicture) {
