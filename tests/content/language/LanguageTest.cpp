@@ -12,7 +12,7 @@ namespace {
 
 struct LanguageTest : StageTest {
     LanguageTest() {
-        addArt(R"(<symbol name="Card">
+        addArt(R"(<symbol name="TestCard">
                     <clip><clip><field name="text_txt" w="200" h="50" bold="true" value="Hi"/></clip></clip>
                     <clip name="buttn_labls_l" frames="3"/>
                   </symbol>)");
@@ -22,7 +22,9 @@ struct LanguageTest : StageTest {
         language = make<Language>();
         language->setUp("Data/language.xml", stage());
     }
-    Ref<MovieClip> addCard() { return stage()->addChild(ArtLibrary::create<MovieClip>("Card")); }
+    Ref<MovieClip> addCard() {
+        return stage()->addChild(ArtLibrary::create<MovieClip>("TestCard"));
+    }
 
     Ref<Language> language;
 };
