@@ -19,6 +19,11 @@ double processorTimeOf(Work work) {
     return double(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
 }
 
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 struct PaintWatcher : QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
@@ -45,28 +50,19 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    /// The median over eleven questions from that one on, each of which shows for the first time.
-    double timeOfNextFrom(int number) {
-        while (current() < number) {
-            option(0)->dispatchEvent(MouseEvent(MouseEvent::CLICK));
-            questions()->nextQuestion();
-            advance(0);
-        }
+    /// From that question, whose successor has not been shown before.
+    double timeOfNextFrom(quint32 number) {
+        questions()->selectQuestion(number - 1);
+        pass(2000);
         const Ref<DisplayObject> button = find("next_mc");
-        std::vector<double> times;
-        for (int i = 0; i < 11; ++i) {
-            tap(option(0));
-            const int paints = view().paintCount();
-            times.push_back(processorTimeOf([&] {
-                driver().tap(button);
-                paintFrame();
-            }));
-            EXPECT_GT(view().paintCount(), paints);
-            pass(2000);
-        }
-        EXPECT_EQ(current(), number + 11);
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
+        const int paints = view().paintCount();
+        const double time = processorTimeOf([&] {
+            driver().tap(button);
+            paintFrame();
+        });
+        EXPECT_GT(view().paintCount(), paints);
+        EXPECT_EQ(current(), number + 1);
+        return time;
     }
 };
 
@@ -84,8 +80,24 @@ TEST_F(Questions, Opening) {
 
 TEST_F(Questions, Next) {
     startForm();
-    const double early = timeOfNextFrom(4);
-    const double late = timeOfNextFrom(400);
+    questions()->selectQuestion(19);
+    while (current() < 400) {
+        option(0)->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+        questions()->nextQuestion();
+        advance(0);
+    }
+    // In turns, so that the machine's other work weighs on both alike. The early questions are
+    // measured with an empty list, the late ones with the answers given above.
+    const RecordList<Answer> given = questions()->answers->records;
+    std::vector<double> earlyTimes, lateTimes;
+    for (quint32 i = 0; i < 15; ++i) {
+        questions()->answers->records = {};
+        earlyTimes.push_back(timeOfNextFrom(4 + i));
+        questions()->answers->records = given;
+        lateTimes.push_back(timeOfNextFrom(400 + i));
+    }
+    const double early = medianOf(earlyTimes);
+    const double late = medianOf(lateTimes);
     reportLimit("Next to 12 options, painted, at question 4", early, 16, "ms");
     reportLimit("Next to 12 options, painted, at question 400", late, 16, "ms");
     reportRatio("Next at question 400", late, "at question 4", early, 1.2);

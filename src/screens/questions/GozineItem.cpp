@@ -31,13 +31,14 @@ void GozineItem::setUp(const Ref<Option>& gozineData,
     data = gozineData;
     if (buttonsSubQuestoin)
         data->myQuestion = buttonsSubQuestoin->Id;
-    showTitle(title(), true);
+    changeTitle(title());
 }
 
-void GozineItem::showTitle(const QString& text, bool asPicture) {
+void GozineItem::changeTitle(const QString& newTitle) {
     const double room = height() - 2 * rim;
     const auto fits = [&](bool mayScroll) {
-        paragraph_->setUp(text.simplified(), {.addScroller = mayScroll, .userBitmap = asPicture});
+        // Uncaptured, the text of a button costs no painting until it is scrolled into view.
+        paragraph_->setUp(newTitle.simplified(), {.addScroller = mayScroll, .userBitmap = false});
         return paragraph_->getTextField()->textHeight() <= room;
     };
     // A long text is first made smaller, and only then scrolls inside the button.

@@ -20,7 +20,7 @@ public:
     void setUp(const Ref<Option>& gozineData,
                const Ref<FormItemViewModel>& buttonsSubQuestoin = nullptr);
     /// Changes what the button shows; the option keeps its title.
-    void changeTitle(const QString& newTitle) { showTitle(newTitle, false); }
+    void changeTitle(const QString& newTitle);
 
     void select() { gotoAndStop(2); }
     void deselect() { gotoAndStop(1); }
@@ -34,8 +34,6 @@ public:
     Ref<Option> data;
 
 private:
-    void showTitle(const QString& text, bool asPicture);
-
     Ref<DisplayObject> area_;
     Ref<TextParag> paragraph_;
 };

@@ -50,7 +50,8 @@ void QuestionBase::setUp(const QRectF& rect,
     logForDebugging(question_);
 
     title_->setWidth(area_.width());
-    title_->setUp(withoutLineBreaks(question_->Item->Title), {.scrollEffect = false});
+    title_->setUp(withoutLineBreaks(question_->Item->Title),
+                  {.scrollEffect = false, .userBitmap = false});
     answerArea_.setTop(title_->height());
 
     if (subQuestions_.empty())
