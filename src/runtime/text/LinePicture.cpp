@@ -74,8 +74,13 @@ LinePicture::LinePicture(const RichText& text, const TextLayout& layout,
 }
 
 void LinePicture::paint(QPainter& painter) const {
+    // Qt copies glyphs quickly only at full opacity, so a fade goes into the colour instead.
+    const double opacity = painter.opacity();
+    painter.setOpacity(1);
     for (const Run& run : runs_) {
-        painter.setPen(run.color);
+        QColor color = run.color;
+        color.setAlphaF(float(color.alphaF() * opacity));
+        painter.setPen(color);
         if (run.italic) {
             const QTransform upright = painter.transform();
             painter.setTransform(QTransform(1, 0, -italicSlant, 1, 0, baseline_), true);
@@ -85,8 +90,9 @@ void LinePicture::paint(QPainter& painter) const {
             painter.drawGlyphRun({0, baseline_}, run.glyphs);
         }
         if (!run.underline.isEmpty())
-            painter.fillRect(run.underline.translated(0, baseline_), run.color);
+            painter.fillRect(run.underline.translated(0, baseline_), color);
     }
+    painter.setOpacity(opacity);
 }
 
 } // namespace tavelin
