@@ -19,6 +19,7 @@
 #include "widgets/elements/TitleText.h"
 #include "widgets/popup/Hints.h"
 #include "widgets/popup/PopButton.h"
+#include "widgets/popup/PopMenu1.h"
 
 namespace tavelin {
 
@@ -104,6 +105,8 @@ void QuestionsPage::startInterview(const Ref<FormFormViewModel>& form, const QRe
                                  &QuestionsPage::questionShown);
     questions_->addEventListener(QuestionEvent::QUESTION_CHANGED, this, &QuestionsPage::refresh);
     questions_->setUp(area, form);
+    PopMenu1::popDispatcher().addEventListener(PopMenuEvent::POP_BUTTON_SELECTED, this,
+                                               &QuestionsPage::shieldAnswers);
 
     const qint64 limit = std::max(0, form->Form->AnswerTimeLimit);
     timer_->startTimer(limit * 60, limit > 0);
@@ -146,6 +149,13 @@ bool QuestionsPage::mayGoOn() const {
 void QuestionsPage::commitEditor() {
     // A keyboard may still be composing a word, which the view has not seen yet.
     stage()->dropFocus();
+}
+
+void QuestionsPage::shieldAnswers() {
+    // A double tap on a dialog's button would otherwise go on to the option that lies under it.
+    questions_->setMouseChildren(false);
+    shield_.startOnce(QuestionBase::doubleTapTime,
+                      {this, [this] { questions_->setMouseChildren(!ending_); }});
 }
 
 void QuestionsPage::nextTapped() {

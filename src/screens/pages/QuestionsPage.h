@@ -2,6 +2,7 @@
 
 #include "content/pages/DisplayPageInterface.h"
 #include "content/pages/LinkData.h"
+#include "runtime/core/Timer.h"
 #include "runtime/display/MovieClip.h"
 
 #include <optional>
@@ -40,6 +41,7 @@ private:
     void refresh();
     bool mayGoOn() const;
     void commitEditor();
+    void shieldAnswers();
     void nextTapped();
     void previousTapped();
     void chipTapped(const QuestionEvent& event);
@@ -63,6 +65,7 @@ private:
     Ref<DisplayObject> attach_;
     Ref<QuestionPicture> picture_;
     Ref<QuestionAttachments> attachments_;
+    Timer shield_;
 
     std::optional<LinkData> linkAfterSubmission_;
     bool isQuestionsLocked = true;

@@ -81,6 +81,7 @@ void QuestionDentalList::offerOptions(const Ref<DentalItem>& tooth) {
                           .buttonFrame = option == tooth->myAnswer ? chosenLook : optionLook,
                           .id = option->SelectOptionId});
     }
+    justOffered_.startOnce(doubleTapTime, [] {});
     Hints::selector(tooth->buttonSubQuestion->Title, {}, buttons,
                     {this,
                      [this, tooth](PopMenuEvent& pick) {
@@ -90,6 +91,8 @@ void QuestionDentalList::offerOptions(const Ref<DentalItem>& tooth) {
 }
 
 void QuestionDentalList::choose(DentalItem& tooth, const Ref<Option>& option) {
+    if (justOffered_.isRunning())
+        return offerOptions(&tooth);
     if (tooth.buttonSubQuestion->Id != 0)
         option->myQuestion = tooth.buttonSubQuestion->Id;
     answerMe(sampleAnswer(option));

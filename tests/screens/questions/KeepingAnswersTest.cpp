@@ -1,6 +1,7 @@
 // Whatever happens during an interview, what was answered reaches the server, once and unchanged.
 
 #include "media/camera/DeviceImage.h"
+#include "screens/questions/DentalItem.h"
 #include "screens/questions/InterviewTest.h"
 #include "support/FakeCamera.h"
 #include "support/FaultyFileWrites.h"
@@ -90,6 +91,27 @@ TEST_F(KeepingAnswers, TapsOnThePageThatIsPlayingOutChangeNothing) {
     EXPECT_EQ(archived().size(), 1);
     EXPECT_EQ(receivedAnswers(), QStringList{});
     EXPECT_FALSE(PopMenu1::isOpen());
+}
+
+TEST_F(KeepingAnswers, TheSecondHalfOfADoubleTapIsNoAnswer) {
+    sample.add(Dental, 3);
+    sample.add(Single, 2);
+    begin();
+    driver().tap(find<DentalItem>());
+    advance(180);
+    tapDialogButton("گزینه 101");
+    EXPECT_EQ(answers(), QStringList{});
+    tapDialogButton("back");
+
+    next();
+    tap(option(0));
+    next();
+    driver().tap(findText(text("no")));
+    advance(180);
+    tap(option(1));
+    EXPECT_EQ(answers(), QStringList{"2:201:"});
+    tap(option(1));
+    EXPECT_EQ(answers(), QStringList{"2:202:"});
 }
 
 TEST_F(KeepingAnswers, ARefreshThatRemovesTheTodoDoesNotDisturbTheInterview) {
