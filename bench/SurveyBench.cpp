@@ -1,4 +1,5 @@
 #include "Figures.h"
+#include "Memory.h"
 #include "foundation/storage/GlobalStorage.h"
 #include "survey/SurveyTest.h"
 
@@ -9,15 +10,6 @@
 namespace tavelin {
 
 namespace {
-
-/// A figure of /proc/self/status, in megabytes.
-double memory(const QByteArray& name) {
-    QFile status("/proc/self/status");
-    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
-    const QByteArray text = status.readAll();
-    return text.mid(text.indexOf(name) + name.size()).simplified().split(' ')[0].toDouble() * 1024 /
-           1e6;
-}
 
 void resetPeakMemory() {
     QFile references("/proc/self/clear_refs");
@@ -92,7 +84,7 @@ TEST_F(SurveyBench, UploadingTheLongestRecording) {
 
     ASSERT_TRUE(received(id + "/1.wav").read() == recording());
     reportRatio("Uploading a recording: peak memory above idle", peak - idle, "the file",
-                size / 1e6, 5, "MB");
+                size / 1048576.0, 5, "MiB");
 }
 
 TEST_F(SurveyBench, StoppingAFormAfterAThousandSentOnes) {

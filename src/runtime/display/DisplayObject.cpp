@@ -9,16 +9,23 @@ namespace tavelin {
 namespace {
 
 quint64 unnamedCount = 0;
+int alive = 0;
 
 } // namespace
 
+int DisplayObject::liveCount() {
+    return alive;
+}
+
 DisplayObject::DisplayObject() {
+    ++alive;
     DisplayObjectContainer::adoptNewborn(*this);
     if (name_.isEmpty())
         name_ = QStringLiteral("instance") + QString::number(++unnamedCount);
 }
 
 DisplayObject::~DisplayObject() {
+    --alive;
     // Only an object whose constructor failed can go while its parent still lists it.
     if (parent_)
         parent_->unlink(*this);

@@ -34,6 +34,9 @@ class DisplayObject : public EventDispatcher {
 public:
     ~DisplayObject() override;
 
+    /// How many display objects exist; for finding leaks.
+    static int liveCount();
+
     /// "instance" and a number until a name is given.
     const QString& name() const { return name_; }
     void setName(const QString& name) { name_ = name; }
