@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 #include "drive/FileCredentialStore.h"
 #include "drive/StandInDevices.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Services.h"
 #include "runtime/host/Host.h"
 #include "screens/Launch.h"
@@ -22,6 +23,7 @@ void drive(const QString& credentialsFile) {
         provideService<CredentialStore>(std::make_unique<FileCredentialStore>(credentialsFile));
 
     Stage& stage = launchTavelin().stage();
+    ArtLibrary::verify();
     Driver driver(clock, stage);
     driver.wait(0);
 

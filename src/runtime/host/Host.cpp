@@ -10,6 +10,7 @@
 #include "runtime/io/Credentials.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
 #include <QScopeGuard>
@@ -89,7 +90,6 @@ StageView& Host::start(const QString& rootSymbol) {
     makeStorageFolder(service<Options>().storageDir);
     service<StorageLock>();
     ArtLibrary::loadBuiltIn();
-    ArtLibrary::verify();
     const Class* rootClass = ClassRegistry::find(rootSymbol);
     Credentials::load();
 
@@ -115,7 +115,16 @@ void Host::run() {
                      [](Qt::ApplicationState state) {
                          service<Application>().setActive(state == Qt::ApplicationActive);
                      });
-    QApplication::exec();
+
+    // Checking the art that is not yet in use takes as long as the rest of the start.
+    const QDeadlineTimer firstFrameDue(500);
+    while (existingService<StageView>()->paintCount() == 0 && !firstFrameDue.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    ArtLibrary::verify();
+
+    if (existingService<StageView>()->isVisible())
+        QApplication::exec();
 }
 
 } // namespace tavelin

@@ -19,7 +19,8 @@ public:
     /// Loads the art and the credentials, opens the window and builds the root from the symbol of
     /// that name. The classes that the art names must be registered. Errors reach the caller.
     static StageView& start(const QString& rootSymbol);
-    /// Runs on real time until the window is closed.
+    /// Runs on real time until the window is closed. Broken art ends it right after the first
+    /// frame, with a RuntimeError.
     static void run();
 };
 
