@@ -34,6 +34,22 @@ void collect(const Ref<DisplayObject>& object, std::vector<Ref<DisplayObject>>& 
         collect(child, subtree);
 }
 
+/// `top` and all below it, parents first; nothing when it is off the stage.
+std::vector<Ref<DisplayObject>> subtreeOnStage(const Ref<DisplayObject>& top) {
+    std::vector<Ref<DisplayObject>> subtree;
+    if (top->stage())
+        collect(top, subtree);
+    return subtree;
+}
+
+/// Objects that a handler adds or removes get their notice from that operation.
+void announceStageChange(const std::vector<Ref<DisplayObject>>& objects, EventType type) {
+    for (const Ref<DisplayObject>& object : objects) {
+        if (object->hasEventListener(type) && object->stage())
+            object->dispatchEvent(Event(type));
+    }
+}
+
 } // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
@@ -74,15 +90,19 @@ void DisplayObjectContainer::addChildAt(const Ref<DisplayObject>& child, int ind
     const Ref<DisplayObjectContainer> self = this;
     if (added->parent_)
         added->parent_->removeChild(added);
-    if (added->parent_) // A removal handler gave it another home.
+    if (added->parent_) // It was leaving already, or a removal handler gave it another home.
         added->parent_->unlink(*added);
     link(*added, std::min(index, numChildren()));
+    const std::vector<Ref<DisplayObject>> joining = subtreeOnStage(added);
     added->dispatchEvent(Event(Event::ADDED, Bubbles::Yes));
-    announceStageChange(added, Event::ADDED_TO_STAGE);
+    announceStageChange(joining, Event::ADDED_TO_STAGE);
 }
 
 void DisplayObjectContainer::removeChild(const Ref<DisplayObject>& child) {
     const Ref<DisplayObject> removed = children_[getChildIndex(child)];
+    // A handler that removes the child once more neither repeats the notices nor cuts them short.
+    if (std::find(leaving_.begin(), leaving_.end(), removed.get()) != leaving_.end())
+        return;
     const Ref<DisplayObjectContainer> self = this;
     EventLoop::keepUntilTurnEnds(removed);
     // The child goes even when a handler fails.
@@ -91,12 +111,9 @@ void DisplayObjectContainer::removeChild(const Ref<DisplayObject>& child) {
         if (removed->parent_ == this)
             unlink(*removed);
     });
-    // A handler that removes the child once more must not start the notices again.
-    if (std::find(leaving_.begin(), leaving_.end(), removed.get()) != leaving_.end())
-        return;
     leaving_.push_back(removed.get());
     removed->dispatchEvent(Event(Event::REMOVED, Bubbles::Yes));
-    announceStageChange(removed, Event::REMOVED_FROM_STAGE);
+    announceStageChange(subtreeOnStage(removed), Event::REMOVED_FROM_STAGE);
 }
 
 void DisplayObjectContainer::removeChildren() {
@@ -175,18 +192,6 @@ void DisplayObjectContainer::unlink(DisplayObject& child) {
     child.parent_ = nullptr;
     std::erase(children_, &child);
     markChanged();
-}
-
-void DisplayObjectContainer::announceStageChange(const Ref<DisplayObject>& top, EventType type) {
-    if (!top->stage())
-        return;
-    // Objects that a handler adds or removes get their notice from that operation.
-    std::vector<Ref<DisplayObject>> subtree;
-    collect(top, subtree);
-    for (const Ref<DisplayObject>& object : subtree) {
-        if (object->hasEventListener(type) && object->stage())
-            object->dispatchEvent(Event(type));
-    }
 }
 
 } // namespace tavelin

@@ -64,7 +64,6 @@ private:
     Ref<DisplayObject> childNamed(QAnyStringView name) const;
     void link(DisplayObject& child, int index);
     void unlink(DisplayObject& child);
-    static void announceStageChange(const Ref<DisplayObject>& top, EventType type);
 
     std::vector<Ref<DisplayObject>> children_;
     /// Children whose removal notices are running.

@@ -73,6 +73,19 @@ TEST_F(Display, JoiningAndLeavingAreAnnouncedButRestackingIsNot) {
                                    "removedFromStage:inner"));
 }
 
+TEST_F(Display, WhatAHandlerAddsOrRemovesAgainStillGetsOneNotice) {
+    const auto outer = box(nullptr, "outer", {0, 0, 9, 9});
+    const auto inner = box(nullptr, "inner", {0, 0, 9, 9});
+    watch(inner, {Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE});
+    outer->addEventListener(Event::ADDED, this, [&] { outer->addChild(inner); });
+    outer->addEventListener(Event::REMOVED_FROM_STAGE, this, [&] { stage()->removeChild(outer); });
+
+    stage()->addChild(outer);
+    stage()->removeChild(outer);
+    EXPECT_THAT(notes, ElementsAre("addedToStage:inner", "removedFromStage:inner"));
+    EXPECT_FALSE(outer->parent());
+}
+
 TEST_F(Display, AHandlerMayRemoveItsObjectAndItsParentOrFail) {
     const Weak<Sprite> outer = box(stage(), "outer", {0, 0, 200, 200});
     const Weak<Sprite> inner = box(outer.lock(), "inner", {0, 0, 100, 100});
