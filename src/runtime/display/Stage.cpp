@@ -64,6 +64,7 @@ Ref<InteractiveObject> Stage::targetAt(QPointF point) {
 }
 
 void Stage::pressAt(QPointF point) {
+    pointerDown_ = true;
     pressed_ = sendPointer(MouseEvent::MOUSE_DOWN, point);
 }
 
@@ -72,6 +73,7 @@ void Stage::moveTo(QPointF point) {
 }
 
 void Stage::releaseAt(QPointF point) {
+    pointerDown_ = false;
     const Ref<InteractiveObject> pressed = std::exchange(pressed_, nullptr).lock();
     const Ref<InteractiveObject> released = sendPointer(MouseEvent::MOUSE_UP, point);
     if (released == pressed && released->stage())
@@ -79,6 +81,7 @@ void Stage::releaseAt(QPointF point) {
 }
 
 void Stage::cancelPress() {
+    pointerDown_ = false;
     pressed_ = nullptr;
     sendPointer(MouseEvent::MOUSE_UP, pointer_);
 }

@@ -41,6 +41,8 @@ public:
     void dropFocus();
 
     QPointF pointerPosition() const { return pointer_; }
+    /// Already false while the release is being sent.
+    bool isPointerDown() const { return pointerDown_; }
     /// The object that a press at the point would reach: the stage when there is no other.
     Ref<InteractiveObject> targetAt(QPointF point);
 
@@ -58,6 +60,7 @@ private:
 
     QWidget& view_;
     QPointF pointer_;
+    bool pointerDown_ = false;
     Weak<InteractiveObject> pressed_;
 };
 

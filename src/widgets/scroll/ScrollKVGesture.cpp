@@ -79,6 +79,9 @@ double ScrollKV::dragStep(Axis& axis, QPointF pointer) {
 }
 
 void ScrollKV::takeGesture() {
+    // A drag may pass the threshold only with its release, and no later one would lift the locks.
+    if (!stage_->isPointerDown())
+        return;
     if (const auto container = target_.lock().as<DisplayObjectContainer>()) {
         ScrollKVEvent event =
             notice(ScrollKVEvent::YOU_ARE_SCROLLING_FROM_YOUR_PARENT, Bubbles::No);

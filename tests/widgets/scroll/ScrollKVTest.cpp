@@ -88,6 +88,50 @@ TEST_F(Scrolling, NestedScrollersShareOneGesture) {
     EXPECT_EQ(strip->x(), stripX);
 }
 
+TEST_F(Scrolling, AFlickThatEndsWithinAFrameLeavesNoScrollerLocked) {
+    const auto text = content(list, {0, 300}, {400, 900});
+    const auto textScroller =
+        make<ScrollKV>(text, QRectF(0, 0, 400, 150), ScrollOptions{.FreeScrollOnTarget_TD = true});
+    driver().press({200, 440});
+    driver().moveTo({200, 400});
+    driver().release({200, 400});
+    advance(200);
+    EXPECT_LT(text->y(), -100);
+
+    pull({200, 250}, {200, 50});
+    EXPECT_LT(list->y(), -150);
+}
+
+TEST_F(Scrolling, AutoScrollTurnsAtTheEndAndARequestReachesOnlyTheNearestScroller) {
+    const auto strip = content(list, {0, 100}, {600, 100});
+    const auto stripScroller =
+        make<ScrollKV>(strip, QRectF(0, 0, 400, 100), ScrollOptions{.FreeScrollOnTarget_LR = true});
+    strip->dispatchEvent(
+        ScrollKVEvent(ScrollKVEvent::SCROLL_THE_SCROLLER, Bubbles::Yes, false, false, -50));
+    list->dispatchEvent(
+        ScrollKVEvent(ScrollKVEvent::SCROLL_THE_SCROLLER, Bubbles::Yes, false, false, 0, -70));
+    EXPECT_EQ(strip->x(), -50);
+    EXPECT_EQ(list->position(), QPointF(0, -70));
+
+    stripScroller->activateAutoScroll(-0.3);
+    double furthest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        advanceFrames(1);
+        furthest = std::min(furthest, strip->x());
+    }
+    EXPECT_NEAR(furthest, -200, 5);
+    EXPECT_GT(strip->x(), -150);
+}
+
+TEST_F(Scrolling, FadedEdgesLetTheBackgroundThroughAtBothEnds) {
+    scroller = make<ScrollKV>(list, QRectF(0, 0, 400, 500),
+                              ScrollOptions{.FreeScrollOnTarget_TD = true, .fadeEdges = true});
+    advanceFrames(1);
+    EXPECT_EQ(colorAt({200, 250}), 0x0000FF);
+    for (const double y : {10, 490})
+        EXPECT_NEAR(qRed(colorAt({200, y})), 128, 12);
+}
+
 TEST_F(Scrolling, LocksHoldUntilTheirOwnEnd) {
     scroller->lock();
     list->dispatchEvent(Event(ScrollKV::LOCK_SCROLL_TILL_MOUSE_UP));
