@@ -10,9 +10,14 @@ namespace tavelin {
 /// are followed, but no folder is entered twice and none that lies above the start.
 class FileNameSearch {
 public:
+    /// Each file found becomes a button, and a single letter can match most of a disk.
+    static constexpr std::size_t mostFound = 2000;
+
     FileNameSearch(const File& folder, const QString& text);
 
-    bool isOver() const { return waiting_.empty(); }
+    bool isOver() const { return waiting_.empty() || isCutShort(); }
+    /// It has found `mostFound` files and left the rest unseen.
+    bool isCutShort() const { return found_.size() >= mostFound && !waiting_.empty(); }
     /// Looks at one more entry; the search must not be over.
     void step();
     /// In the order of the walk.

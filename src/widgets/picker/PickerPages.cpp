@@ -4,13 +4,12 @@
 #include "foundation/device/DevicePrefrence.h"
 #include "foundation/files/FileManager.h"
 #include "runtime/core/Log.h"
+#include "widgets/picker/PickerFailures.h"
 #include "widgets/picker/PickerTexts.h"
 #include "widgets/popup/PopMenu1.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <filesystem>
 
 namespace tavelin {
 
@@ -25,14 +24,6 @@ std::optional<File> baseFolder() {
     File folder = File::applicationStorageDirectory().resolvePath("FileManager");
     folder.createDirectory();
     return folder;
-}
-
-/// Empty when the folder can be listed.
-QString listingFailure(const File& folder) {
-    std::error_code error;
-    const std::filesystem::directory_iterator first(
-        QFileInfo(folder.path()).filesystemAbsoluteFilePath(), error);
-    return error ? QString::fromLocal8Bit(error.message().c_str()) : QString();
 }
 
 File freeNameIn(const File& folder, const QString& name) {
@@ -77,6 +68,7 @@ void PickerPages::save(const QByteArray& bytes, const QString& fileName) {
 }
 
 void PickerPages::showFolder(const std::optional<File>& target, const QString& hint) {
+    waitingChoice_ = nullptr;
     const std::optional<File> base = baseFolder();
     lastFolder = target ? target : base;
 
@@ -86,7 +78,7 @@ void PickerPages::showFolder(const std::optional<File>& target, const QString& h
         entries = lastFolder->getDirectoryListing();
         StringFunctions::sortFarsi(entries, [](const File& entry) { return entry.name(); });
         if (entries.empty())
-            lines.append(listingFailure(*lastFolder));
+            lines.append(PickerFailures::ofListing(*lastFolder));
         const QString path = lastFolder->nativePath().remove(base ? base->nativePath() : QString());
         lines.append(PickerTexts::join(path.split(QDir::separator()), QDir::separator()));
     } else {
@@ -133,6 +125,7 @@ void PickerPages::addEntries(std::vector<PopButtonEntry>& buttons,
 }
 
 void PickerPages::folderPicked(const PopMenuEvent& pick) {
+    waitingChoice_ = nullptr;
     const auto is = [&](const char* textId) { return pick.buttonTitle == PickerTexts::of(textId); };
     if (const std::optional<File> file = fileOf(pick)) {
         if (!lastFolder || file->isDirectory())
@@ -148,38 +141,48 @@ void PickerPages::folderPicked(const PopMenuEvent& pick) {
         selectedFile.reset();
         selectedFileBytes.reset();
     } else if (is("save")) {
-        writeHere();
+        whenPermitted([this] { writeHere(); });
     }
 }
 
+void PickerPages::whenPermitted(const std::function<void()>& work) {
+    if (FileManager::havePermission())
+        return FileManager::controlFilePermission({this, work});
+
+    // The folder stays open, since the member may refuse.
+    showFolder(lastFolder, PickerFailures::missingPermission());
+    waitingChoice_ = make<Object>();
+    const auto goOn = [work] {
+        PopMenu1::close();
+        work();
+    };
+    FileManager::controlFilePermission({waitingChoice_.get(), goOn});
+}
+
 void PickerPages::choose(const File& file) {
-    // Completing before the permission is there would hand over an empty file.
-    FileManager::controlFilePermission({this, [this, file] {
-                                            const QString failure =
-                                                failureOf([&] { selectedFileBytes = file.read(); });
-                                            if (!failure.isEmpty())
-                                                return showFolder(lastFolder, failure);
-                                            selectedFile = file;
-                                            completion_();
-                                        }});
+    whenPermitted([this, file] { read(file); });
+}
+
+void PickerPages::read(const File& file) {
+    if (const QString refusal = PickerFailures::ofChoosing(file); !refusal.isEmpty())
+        return showFolder(lastFolder, refusal);
+    if (const QString error = failureOf([&] { selectedFileBytes = file.read(); }); !error.isEmpty())
+        return showFolder(lastFolder, PickerFailures::ofReading(error));
+    selectedFile = file;
+    completion_();
 }
 
 void PickerPages::writeHere() {
-    // A write that still waits for the permission must not be announced as done.
-    FileManager::controlFilePermission(
-        {this, [this, folder = required(lastFolder, "the folder"),
-                name = required(nameToSave_, "the name to save"), bytes = selectedFileBytes] {
-             const File target = freeNameIn(folder, name);
-             Log::debug("File saved to : " + target.nativePath());
-             if (const QString status = FileManager::seveFile(target, bytes); !status.isEmpty())
-                 return showFolder(folder, status);
-             PopMenu1::popUp(
-                 {},
-                 PopMenuContent{
-                     .mainTXT = QStringLiteral("فایل با نام \n%1\n ذخیره شد.").arg(target.name()),
-                     .buttonList = {PickerTexts::of("back")}},
-                 {.closeOnTime = savedNoticeTime});
-         }});
+    const File target =
+        freeNameIn(required(lastFolder, "the folder"), required(nameToSave_, "the name to save"));
+    Log::debug("File saved to : " + target.nativePath());
+    if (const QString status = FileManager::seveFile(target, selectedFileBytes); !status.isEmpty())
+        return showFolder(lastFolder, PickerFailures::ofWriting(status));
+    PopMenu1::popUp(
+        {},
+        PopMenuContent{.mainTXT = QStringLiteral("فایل با نام \n%1\n ذخیره شد.").arg(target.name()),
+                       .buttonList = {PickerTexts::of("back")}},
+        {.closeOnTime = savedNoticeTime});
 }
 
 } // namespace tavelin

@@ -30,7 +30,10 @@ private:
     std::vector<PopButtonEntry> folderCommands(bool canGoUp) const;
     void addEntries(std::vector<PopButtonEntry>& buttons, const std::vector<File>& entries) const;
     void folderPicked(const PopMenuEvent& pick);
+    /// Runs `work` once there is the storage permission, unless the member has moved on by then.
+    void whenPermitted(const std::function<void()>& work);
     void choose(const File& file);
+    void read(const File& file);
     void writeHere();
 
     // In PickerSearchPages.cpp.
@@ -44,6 +47,8 @@ private:
     void resultPicked(const PopMenuEvent& pick);
 
     Callback<> completion_;
+    /// Owns the work that waits for the permission, so dropping it withdraws that work.
+    Ref<Object> waitingChoice_;
     /// Present in save mode.
     std::optional<QString> nameToSave_;
     /// The system's only root, once it has been met.

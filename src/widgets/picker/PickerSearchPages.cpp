@@ -1,5 +1,6 @@
 #include "content/text/KVTextField.h"
 #include "runtime/art/ArtLibrary.h"
+#include "widgets/picker/PickerFailures.h"
 #include "widgets/picker/PickerPages.h"
 #include "widgets/picker/PickerTexts.h"
 #include "widgets/popup/PopMenu1.h"
@@ -82,7 +83,10 @@ void PickerPages::showResults() {
     PopMenuContent content{
         .mainTXT = PickerTexts::join({PickerTexts::of("founded_files_with"), searchText_}, u' '),
         .buttonList = {PickerTexts::of("back"), QString()}};
-    for (const File& file : required(search_, "the search").found())
+    const FileNameSearch& search = required(search_, "the search");
+    if (search.isCutShort())
+        content.mainTXT += u'\n' + PickerFailures::tooManyResults();
+    for (const File& file : search.found())
         content.buttonList.emplace_back(entryFor(file, looks.FilesButtonFrame));
     search_.reset();
     PopMenu1::popUp(PickerTexts::of("search"), content,

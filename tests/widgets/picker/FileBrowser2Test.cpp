@@ -1,12 +1,18 @@
 #include "widgets/picker/FileBrowser2.h"
 
 #include "content/shaping/UnicodeStatic.h"
+#include "content/text/StringFunctions.h"
 #include "support/DialogTest.h"
 #include "support/FakePermissions.h"
 #include "support/FaultyFileWrites.h"
 #include "widgets/fields/PopField.h"
+#include "widgets/picker/FileNameSearch.h"
+#include "widgets/picker/PickerFailures.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
 
 namespace tavelin {
 namespace {
@@ -40,10 +46,25 @@ protected:
         tapButton(text("search"));
     }
     QString mainText() { return find<TextField>("main_txt")->text(); }
+    QString hint() { return mainText().section(QRegularExpression("[\r\n]"), 0, 0); }
 
     const File home{scratchPath("home")};
     int completions = 0;
 };
+
+class PickerOnAnIPad : public Picker {
+protected:
+    PickerOnAnIPad() { options().device = DeviceProfile::IPad; }
+};
+
+TEST_F(PickerOnAnIPad, TheBaseFolderStandsInForTheRoots) {
+    File::applicationStorageDirectory().resolvePath("FileManager/inner").createDirectory();
+    FileBrowser2::showBrowser(File("/"));
+    tapButton(text("back_folder"));
+    EXPECT_THAT(titles(), ElementsAre(text("cansel"), text("search"), "inner"));
+    tapButton("inner");
+    EXPECT_EQ(mainText(), "/inner");
+}
 
 TEST_F(Picker, WalksFoldersReadsTheChosenFileAndOpensWhereItWasLeft) {
     const File file = put("b/note.txt");
@@ -88,30 +109,71 @@ TEST_F(Picker, AnEntryNamedLikeACommandIsThatEntry) {
     EXPECT_EQ(FileBrowser2::selectedFile(), file);
 }
 
-TEST_F(Picker, WhatCannotBeReadIsExplainedAndCompletesNothing) {
-    const File file = put("gone.txt");
-    open();
-    file.deleteFile();
-    tapButton("gone.txt");
-    EXPECT_TRUE(PopMenu1::isOpen());
-    EXPECT_TRUE(mainText().contains("No such file"));
+TEST_F(Picker, WhatCannotBeReadIsExplainedInPersianAndCompletesNothing) {
+    const auto at = [&](const char* name) { return home.resolvePath(name).path(); };
+    ASSERT_EQ(mkfifo(qPrintable(at("pipe")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", at("device")));
+    ASSERT_TRUE(QFile::link("/proc/self/status", at("kernel")));
+    ASSERT_TRUE(QFile::link(at("nowhere"), at("gone")));
+    ASSERT_TRUE(QFile::resize(put("film").path(), PickerFailures::largestFile + 1));
+    const std::pair<const char*, const char*> cases[] = {{"device", "معمولی نیست"},
+                                                         {"film", "بزرگ"},
+                                                         {"gone", "وجود ندارد"},
+                                                         {"kernel", "معمولی نیست"},
+                                                         {"pipe", "معمولی نیست"}};
+    for (const auto& [name, reason] : cases) {
+        open();
+        tapButton(name);
+        EXPECT_TRUE(PopMenu1::isOpen()) << name;
+        EXPECT_TRUE(hint().contains(reason)) << name;
+        // Keeps the next entry within the dialog's viewport.
+        QFile::remove(at(name));
+    }
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(FileBrowser2::selectedFile());
 
     FileBrowser2::showBrowser(home.resolvePath("missing"));
-    EXPECT_TRUE(mainText().startsWith("No such file"));
+    EXPECT_TRUE(hint().contains("وجود ندارد"));
     EXPECT_TRUE(button(text("no_file_here")));
+    FileBrowser2::showBrowser(put("plain"));
+    EXPECT_TRUE(StringFunctions::isPersian(hint()));
+    EXPECT_TRUE(mainText().contains("Not a directory"));
 }
 
-TEST_F(Picker, CompletesOnlyWhenThePermissionHasLetItRead) {
+TEST_F(Picker, AnEmptyFileIsAFile) {
+    home.resolvePath("empty").write("");
+    open();
+    tapButton("empty");
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Picker, OnlyTheLastChoiceCompletesAndOnlyWhenThePermissionHasLetItRead) {
     put("a.txt");
+    put("b.txt");
     FakePermissions& permissions = FakePermissions::install();
     open();
     tapButton("a.txt");
+    permissions.answer(Permission::Storage, PermissionStatus::Denied);
+    EXPECT_TRUE(PopMenu1::isOpen());
+    EXPECT_EQ(hint(), PickerFailures::missingPermission());
+
+    open();
+    tapButton("b.txt");
     EXPECT_EQ(completions, 0);
     permissions.answer(Permission::Storage, PermissionStatus::Granted);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(FileBrowser2::selectedFileBytes(), QByteArray("a.txt"));
+    EXPECT_EQ(FileBrowser2::selectedFileBytes(), QByteArray("b.txt"));
+    EXPECT_FALSE(PopMenu1::isOpen());
+}
+
+TEST_F(Picker, ASearchEndsAtAsManyFilesAsAPageCanList) {
+    for (std::size_t i = 0; i <= FileNameSearch::mostFound; ++i)
+        ASSERT_TRUE(QFile(home.path() + "/a" + QString::number(i)).open(QFile::WriteOnly));
+    FileNameSearch search(home, "a");
+    while (!search.isOver())
+        search.step();
+    EXPECT_TRUE(search.isCutShort());
+    EXPECT_EQ(search.found().size(), FileNameSearch::mostFound);
 }
 
 TEST_F(Picker, ASearchFindsFilesBelowTheFolderAndEndsDespiteLoops) {
@@ -163,7 +225,7 @@ TEST_F(Picker, SavesUnderAFreeNameAndShowsAFailure) {
     settle();
     FaultyFileWrites::install().failFrom();
     tapButton(text("save"));
-    EXPECT_TRUE(mainText().startsWith("Error:"));
+    EXPECT_TRUE(hint().contains("ذخیره نشد"));
 }
 
 TEST_F(Picker, SuppliesTheTextsThatTheLanguageLacks) {
