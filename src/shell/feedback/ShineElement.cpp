@@ -30,6 +30,9 @@ void ShineElement::setUp(const Ref<DisplayObject>& controller) {
 }
 
 void ShineElement::update() {
+    // A control that was already leaving at the start sends no further notice.
+    if (!myTarget_ || !myTarget_->stage())
+        return end();
     const QRectF bounds = myTarget_->getBounds();
     window_->graphics().clear();
     window_->graphics().fillRect(bounds, Qt::white);

@@ -45,6 +45,15 @@ TEST_F(FeedbackTest, AShineGrowsFromTheFingerInsideItsControl) {
     EXPECT_EQ(shines(), 0);
 }
 
+TEST_F(FeedbackTest, AShineEndsWithAControlThatWasAlreadyLeaving) {
+    const Weak<DisplayObject> wide = find("wide");
+    wide->addEventListener(Event::REMOVED_FROM_STAGE, this,
+                           [&] { App::showShineEffect(wide.lock()); });
+    Obj::remove(wide.lock());
+    advanceFrames(3);
+    EXPECT_EQ(shines(), 0);
+}
+
 TEST_F(FeedbackTest, ALinkButtonOpensThePageOfItsNameAndShowsItsPlaceInTheHistory) {
     open("a");
     tap({650, 130});
