@@ -54,6 +54,7 @@ void SlidingMenus::add(const Ref<MovieClip>& clip, double slide, const SliderMen
 }
 
 void SlidingMenus::exempt(const Ref<DisplayObject>& object) {
+    std::erase_if(exempt_, [](const auto& entry) { return !entry.first; });
     exempt_.emplace_back(object, object->position());
 }
 
@@ -78,7 +79,8 @@ void SlidingMenus::step(double divisor) {
             root_->setY(next.y());
     }
     const QPointF opening = settings.moveStage ? root_->position() : shift;
-    for (const auto& [edge, menu] : menus_) {
+    // A copy, since what a menu's frame builds may register another menu.
+    for (const auto& [edge, menu] : std::map(menus_)) {
         const bool isShown = edge == currentDraggingPose_;
         if (manageMenusFrames_)
             showFrame(menu, isShown, std::hypot(opening.x(), opening.y()));
@@ -129,7 +131,6 @@ void SlidingMenus::moved(const MouseEvent& event) {
         if (!has(edge) || !startsDrag(edge, pointer))
             continue;
         reference_ = pointer;
-        // An open menu is taken up where it stands.
         if (const Menu& menu = menus_[edge]; edge == currentDraggingPose_) {
             reference_->rx() -= settings.moveStage       ? pressPoint_.x()
                                 : edge == MenuEdge::Left ? menu.clip->x() - menu.closed.x()

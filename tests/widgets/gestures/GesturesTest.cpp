@@ -104,5 +104,59 @@ TEST_F(Gestures, AnEdgeMenuOpensPastHalfWayAndClosesByATapBesideIt) {
     EXPECT_FALSE(switcher->visible());
 }
 
+TEST_F(Gestures, MenusOfTheOtherEdgesSlideInOverTheRoot) {
+    const auto root = stage()->addChild(make<Sprite>());
+    ScrollKV::settings().minScrollToLock = 10;
+    const auto addMenu = [&](MenuEdge edge, QPointF at) {
+        auto menu = root->addChild(make<MovieClip>());
+        menu->setPosition(at);
+        SliderManager::setMenu(menu, 200, {.menuPosition = edge, .moveTheStage = false});
+        return menu;
+    };
+    const auto left = addMenu(MenuEdge::Left, {0, 0});
+    const auto right = addMenu(MenuEdge::Right, {1024, 0});
+    const auto top = addMenu(MenuEdge::Top, {0, 0});
+    const auto bottom = addMenu(MenuEdge::Bottom, {0, 768});
+
+    const std::tuple<Ref<MovieClip>, QLineF, QPoint> cases[] = {
+        {right, {1010, 300, 850, 300}, {824, 0}},
+        {top, {500, 5, 500, 160}, {0, 200}},
+        {bottom, {500, 763, 500, 600}, {0, 568}},
+        {left, {10, 300, 200, 300}, {0, 0}}, // Replaced by the right one.
+    };
+    for (const auto& [menu, way, open] : cases) {
+        const QPoint closed = menu->position().toPoint();
+        driver().drag(way.p1(), way.p2(), 400);
+        advance(1000);
+        EXPECT_EQ(menu->position().toPoint(), open);
+        SliderManager::hide(true);
+        EXPECT_EQ(menu->position().toPoint(), closed);
+    }
+    EXPECT_EQ(root->position(), QPointF());
+}
+
+TEST_F(Gestures, AnExemptObjectStaysWhileTheRootSlidesAndAFrameMayReplaceItsMenu) {
+    addArt(R"(<symbol name="Menu" frames="10"/>)");
+    const auto root = stage()->addChild(make<Sprite>());
+    const auto menu = root->addChild(ClassRegistry::find("Menu")->create<MovieClip>());
+    const auto pinned = root->addChild(make<Sprite>());
+    pinned->setX(40);
+    SliderManager::setMenu(menu, 300);
+    SliderManager::doNotActOnThisObject(pinned);
+    SliderManager::openMenu();
+    advance(1000);
+    EXPECT_NEAR(root->x(), 300, 0.01);
+    EXPECT_NEAR(pinned->localToGlobal({}).x(), 40, 0.01);
+
+    menu->addFrameScript(1, {this, [&] {
+                                 SliderManager::setMenu(root->addChild(make<MovieClip>()), 100,
+                                                        {.menuPosition = MenuEdge::Right});
+                             }});
+    SliderManager::hide(true);
+    SliderManager::openMenu();
+    advance(1000);
+    EXPECT_NEAR(root->x(), -100, 0.01);
+}
+
 } // namespace
 } // namespace tavelin

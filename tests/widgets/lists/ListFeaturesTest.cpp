@@ -67,6 +67,36 @@ TEST_F(ListFeaturesTest, ListScrollsAfterASlideAndTheOpenRowComesBackClosed) {
     EXPECT_LT(list->getScrollPositionY(), -250);
 }
 
+TEST_F(ListFeaturesTest, ASlideLeavesAFrozenListFrozenAndItsButtonsFollowARestack) {
+    const auto list = addSlidingList();
+    list->freezeScroll();
+    slide(1, 120);
+    list->changeDeltaXY(NaN, 40);
+    list->updateLinksPosition();
+    EXPECT_EQ(find<LinkItemButtons>()->y(), 160);
+    EXPECT_EQ(row(1)->y(), 160);
+
+    driver().drag({300, 360}, {300, 60}, 1000);
+    EXPECT_EQ(list->getScrollPositionY(), 0);
+}
+
+TEST_F(ListFeaturesTest, AddedLinksReplaceTheEmptyClipAndAnUpdateReachesEveryRow) {
+    const auto list = addList();
+    list->setUp(numberedLinks(0));
+    list->addLink(numberedLinks(40).links1);
+    EXPECT_FALSE(find("no_link_mc"));
+    list->setAbsolutePose(NaN, -3000);
+    advanceFrames(1);
+
+    PageData renamed = numberedLinks(40);
+    renamed.links1[0].id = "new";
+    list->update(renamed);
+    list->scrollReset();
+    advanceFrames(1);
+    driver().tap(row(0));
+    EXPECT_EQ(selected, QStringList("new"));
+}
+
 TEST_F(ListFeaturesTest, PullToReloadFiresOnceForEachFullPull) {
     addArt(R"(<symbol name="Winder" frames="10"><rect x="-40" y="-40" w="80" h="80"/></symbol>)");
     const auto list = addList();

@@ -1,9 +1,15 @@
+#include "foundation/display/Obj.h"
+#include "runtime/display/ImageCodec.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/host/Application.h"
+#include "runtime/io/File.h"
 #include "support/DialogTest.h"
+#include "support/Pictures.h"
+#include "widgets/elements/LightImage.h"
 #include "widgets/fields/PopField.h"
 #include "widgets/gestures/SliderManager.h"
+#include "widgets/popup/PopMenu2.h"
 
 namespace tavelin {
 namespace {
@@ -305,6 +311,58 @@ TEST_F(Dialog, AVisibleButtonWithABackTitleAnswersTheBackKey) {
     page->setVisible(false);
     driver().key(Qt::Key_Back);
     EXPECT_THAT(notes, ElementsAre("click", "click"));
+}
+
+TEST_F(Dialog, ASecondDialogIsIndependentOfTheFirst) {
+    stage()->addChild(ArtLibrary::create<PopMenu2>("PopMenu2"));
+    show({.buttonList = {"first"}});
+    PopMenu2::popUp({}, PopMenuContent{.buttonList = {"second"}}, {.onButtonSelects = record()});
+    tapButton("second");
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_EQ(picks[0].buttonTitle, "second");
+    EXPECT_FALSE(PopMenu2::isOpen());
+    EXPECT_TRUE(PopMenu1::isOpen());
+}
+
+TEST_F(Dialog, AnAreaOfItsOwnJustifiesItsTextAndStripesEveryOtherField) {
+    stage()->addChild(make<Sprite>())->graphics().fillRect({0, 0, 1024, 768}, Qt::black);
+    const auto holder = stage()->addChild(make<Sprite>());
+    holder->setX(512);
+    const auto area = holder->addChild(make<PopMenuContenDisplay>());
+    PopMenuContent content{.mainTXT = QStringLiteral("یک متن بلند ").repeated(12), .justify = true};
+    content.fieldDatas.emplace().addField("a");
+    content.fieldDatas->addField("b");
+    area->setUp(content, true);
+    settle();
+
+    const auto fields = area->getFields();
+    const auto mainText = area->getChildByName<TextField>("main_txt");
+    EXPECT_GT(mainText->numLines(), 1);
+    EXPECT_GE(fields[0]->y(), mainText->textHeight());
+    const auto gapBelow = [&](int i) {
+        return colorAt({512, fields[i]->y() + fields[i]->height() + 5});
+    };
+    EXPECT_NEAR(qRed(gapBelow(0)), 128, 2);
+    EXPECT_EQ(gapBelow(1), 0);
+}
+
+TEST_F(Dialog, AButtonMayHaveAPictureASoundAndATitleOfSeveralLines) {
+    addArt(R"(<symbol name="RichButton" class="popForm.PopButton">
+                <clip symbol="PictureElement" w="80" h="80"/>
+                <clip name="sound_mc" frames="30"/>
+                <clip name="txt_txt" x="100"><field name="txt_txt" w="200" h="200" multiline="true"/></clip>
+              </symbol>)");
+    const File picture(scratchPath("picture.png"));
+    picture.write(ImageCodec::encodePng(markedPicture(40, 40)));
+    const auto rich = stage()->addChild(ArtLibrary::create<PopButton>("RichButton"));
+    rich->setUp(
+        {.title = QStringLiteral("یک متن بلند ").repeated(3), .buttonImage = picture.url()});
+    EXPECT_GT(Obj::findThisClass<TextField>(rich, true)->numLines(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !find<LightImage>()->isLoading(); }));
+    EXPECT_EQ(markedCorner(find<LightImage>()->getBitmapData()), "top left");
+
+    driver().tap(QPointF(40, 40));
+    EXPECT_TRUE(rich->getChildByName<MovieClip>("sound_mc")->isPlaying());
 }
 
 } // namespace
