@@ -2,60 +2,17 @@
 #include "media/sound/SoundPlayer.h"
 #include "runtime/device/Microphone.h"
 #include "runtime/io/File.h"
-#include "support/StageTest.h"
-
-#include <QProcess>
+#include "support/RealMediaTest.h"
 
 namespace tavelin {
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << program.toStdString();
-    return process.readAll().trimmed();
-}
-
 double figureAfter(const QString& label, const QString& report) {
     return report.section(label, 1, 1).section('\n', 0, 0).toDouble();
 }
 
-/// Qt's own audio classes against a PulseAudio server whose microphone hears 1000 Hz at 48 kHz. Qt
-/// connects to its server once in a process, so all of these tests share one.
-class RealAudioTest : public StageTest {
-protected:
-    static void SetUpTestSuite() {
-        const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        const QString socket = folder + "/pulse-socket";
-        qputenv("PULSE_SERVER", "unix:" + socket.toLocal8Bit());
-        qputenv("PULSE_COOKIE", folder.toLocal8Bit() + "/cookie");
-        server().setProgram("env");
-        server().setArguments(
-            {"HOME=" + folder, "pulseaudio", "-n", "--exit-idle-time=120", "--disable-shm", "-L",
-             "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
-             "module-sine-source frequency=1000 rate=48000", "-L", "module-null-sink"});
-        server().start();
-        for (int tries = 0; tries < 3000 && !File(socket).exists() && !server().waitForFinished(10);
-             ++tries) {
-        }
-        ASSERT_TRUE(File(socket).exists()) << server().readAllStandardError().toStdString();
-    }
-
-    static void TearDownTestSuite() {
-        server().terminate();
-        server().waitForFinished();
-    }
-
-private:
-    static QProcess& server() {
-        static QProcess process;
-        return process;
-    }
-};
-
-TEST_F(RealAudioTest, ARecordedToneKeepsItsPitchAndLength) {
+TEST_F(RealMediaTest, ARecordedToneKeepsItsPitchAndLength) {
     qsizetype heard = 0;
     provideService<Microphone>(Microphone::createDefault())
         .addEventListener(SampleDataEvent::SAMPLE_DATA, this,
@@ -83,7 +40,7 @@ TEST_F(RealAudioTest, ARecordedToneKeepsItsPitchAndLength) {
     }
 }
 
-TEST_F(RealAudioTest, ASoundLoadsPlaysToItsEndAndGivesItsSamples) {
+TEST_F(RealMediaTest, ASoundLoadsPlaysToItsEndAndGivesItsSamples) {
     run("sox",
         {"-n", "-r", "22050", "-b", "16", scratchPath("tone.wav"), "synth", "20", "sine", "440"});
     SoundPlayer::setUp(stage());

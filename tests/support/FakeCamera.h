@@ -10,9 +10,11 @@ struct FakeCamera final : Camera {
     static FakeCamera& install() { return provideService<Camera>(std::make_unique<FakeCamera>()); }
     bool isSupported() const override { return true; }
     void takePhotograph(CaptureRequest newRequest) override { request = std::move(newRequest); }
+    void recordVideo(CaptureRequest newRequest) override { videoRequest = std::move(newRequest); }
     bool wasOpened() const { return bool(request.onCaptured); }
 
     CaptureRequest request;
+    CaptureRequest videoRequest;
 };
 
 struct FakePhotoLibrary final : PhotoLibrary {

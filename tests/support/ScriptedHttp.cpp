@@ -37,6 +37,11 @@ void ScriptedHttp::Exchange::finish(const HttpReply& reply) {
     EventLoop::turn([&] { callbacks_.finished(reply); });
 }
 
+void ScriptedHttp::Exchange::open() {
+    if (isOpen())
+        callbacks_.opened();
+}
+
 void ScriptedHttp::Exchange::progress(qint64 bytesLoaded, qint64 bytesTotal) {
     if (isOpen())
         EventLoop::turn([&] { callbacks_.progress({bytesLoaded, bytesTotal}); });

@@ -28,6 +28,7 @@ public:
         void reply(const QByteArray& body, int status = 200) { finish({status, body}); }
         void fail() { finish({.error = "No connection"}); }
         void finish(const HttpReply& reply);
+        void open();
         void progress(qint64 bytesLoaded, qint64 bytesTotal);
 
     private:

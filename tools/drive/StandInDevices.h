@@ -61,6 +61,7 @@ private:
 class NoCamera final : public Camera {
     bool isSupported() const override { return false; }
     void takePhotograph(CaptureRequest request) override { EventLoop::post(request.onCancel); }
+    void recordVideo(CaptureRequest request) override { EventLoop::post(request.onCancel); }
 };
 
 /// Reports a position only when it is told to move.

@@ -3,6 +3,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Services.h"
 #include "runtime/core/TypeName.h"
+#include "runtime/device/WebViewOverlay.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
@@ -30,6 +31,8 @@ bool covers(const Ref<DisplayObject>& object, const Ref<DisplayObject>& target,
         common = common->parent();
     const Ref<DisplayObject> branch = branchOf(object, common);
     if (common->getChildIndex(branch) <= common->getChildIndex(branchOf(target, common)))
+        return false;
+    if (branch.as<WebViewOverlay>())
         return false;
     if (common.as<Stage>() && branch.as<TextField>() &&
         (ignoreStageTexts || target.as<TextField>()))

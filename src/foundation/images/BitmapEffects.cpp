@@ -15,7 +15,16 @@ namespace tavelin {
 
 namespace {
 
-QImage canvas(double width, double height, QImage::Format format, QRgb fill) {
+void draw(const QImage& source, QImage& target, const QTransform& transform) {
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(transform);
+    painter.drawImage(QRectF(source.rect()), source);
+}
+
+} // namespace
+
+QImage BitmapEffects::canvas(double width, double height, QImage::Format format, QRgb fill) {
     // A side that is whole on paper, such as 49 x (1 / 49), must not lose a pixel to rounding.
     constexpr double slack = 1e-7;
     const double w = std::trunc(width + slack);
@@ -29,15 +38,6 @@ QImage canvas(double width, double height, QImage::Format format, QRgb fill) {
     image.fill(QColor::fromRgba(fill));
     return image;
 }
-
-void draw(const QImage& source, QImage& target, const QTransform& transform) {
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(transform);
-    painter.drawImage(QRectF(source.rect()), source);
-}
-
-} // namespace
 
 QImage& BitmapEffects::setGrayScale(QImage& bitmapData, double RedPercent, double GreenPercent,
                                     double BluePercent) {

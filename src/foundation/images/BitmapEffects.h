@@ -18,6 +18,9 @@ struct ChangeSizeOptions {
 /// that gives no picture (below one pixel, not finite, enormous) raises a RuntimeError.
 class BitmapEffects {
 public:
+    /// A picture of one colour.
+    static QImage canvas(double width, double height, QImage::Format format, QRgb fill);
+
     /// In place. The percentages scale each channel of the grey; alpha stays.
     static QImage& setGrayScale(QImage& bitmapData, double RedPercent = 1, double GreenPercent = 1,
                                 double BluePercent = 1);

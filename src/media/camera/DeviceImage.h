@@ -59,7 +59,17 @@ public:
     static void loadFile(Callback<> onImageReady, const QString& file, double imageW = NaN,
                          double imageH = NaN);
     static void resizeLoadedImage(Callback<> onResized, const ResizeImageOptions& options = {});
+
     static void loadVideo(Callback<> onVideoReady, const QString& videoFileTarget);
+    /// Records a video into `videoBytes`. Without any camera it completes at once, with null.
+    static void getVideoCamera(Callback<> onVideoReady);
+    static bool isVideoFromGallerySupports();
+    /// Without the picker a desktop reads the given file, and otherwise nothing happens.
+    static void loadVideoFromGallery(Callback<> onImageLoaded,
+                                     const QString& loadThisFileIfOnPC = {});
+    /// Makes a picture from the middle of `VideoBytes`, or of `videoBytes` when those are null. On
+    /// iOS it is a plain dark square.
+    static void captureVideoDemo(Callback<> OnDone, const QByteArray& VideoBytes = {});
 
     static void saveImageToGallery(const QByteArray& file, Callback<> onImageSaved);
     static void saveImageToGallery(const QString& address, Callback<> onImageSaved);

@@ -29,6 +29,8 @@ public:
     virtual bool isSupported() const = 0;
     /// Shows the viewfinder and returns. A camera that fails counts as cancelled.
     virtual void takePhotograph(CaptureRequest request) = 0;
+    /// The same for a video.
+    virtual void recordVideo(CaptureRequest request) = 0;
 
     static std::unique_ptr<Camera> createDefault();
 };

@@ -3,12 +3,15 @@
 #include "runtime/device/Camera.h"
 #include "runtime/device/Viewfinder.h"
 
+#include <QAudioInput>
 #include <QCamera>
 #include <QFile>
 #include <QImageCapture>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QMediaRecorder>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -26,37 +29,71 @@ QCameraDevice rearCamera() {
     return QMediaDevices::defaultVideoInput();
 }
 
-/// One showing of the viewfinder. `onEnd` gets the photograph, or nothing.
+/// One showing of the viewfinder. `onEnd` gets the photograph or the video, or nothing.
 class Shoot {
 public:
-    explicit Shoot(Callback<const QByteArray&> onEnd) : onEnd_(std::move(onEnd)) {
-        session_.setCamera(&camera_);
-        session_.setImageCapture(&capture_);
-        session_.setVideoSink(&preview_);
-        capture_.setFileFormat(QImageCapture::JPEG);
+    enum class Kind { Photograph, Video };
 
+    Shoot(Kind kind, Callback<const QByteArray&> onEnd) : onEnd_(std::move(onEnd)) {
+        session_.setCamera(&camera_);
+        session_.setVideoSink(&preview_);
         on(&preview_, &QVideoSink::videoFrameChanged,
            [this](const QVideoFrame& frame) { viewfinder_.showFrame(frame.toImage()); });
-        on(&capture_, &QImageCapture::readyForCaptureChanged,
-           [this](bool ready) { viewfinder_.setShutterEnabled(ready); });
-        on(&capture_, &QImageCapture::imageSaved, [this](int, const QString& path) { take(path); });
-        on(&capture_, &QImageCapture::errorOccurred, [this] { fail(capture_.errorString()); });
         on(&camera_, &QCamera::errorOccurred, [this] { fail(camera_.errorString()); });
         on(&viewfinder_, &QDialog::rejected, [this] { onEnd_({}); });
+        kind == Kind::Video ? prepareVideo() : preparePhotograph();
 
         camera_.start();
-        viewfinder_.setShutterEnabled(capture_.isReadyForCapture());
+        viewfinder_.setShutterEnabled(kind == Kind::Video || capture_.isReadyForCapture());
         viewfinder_.show();
     }
 
 private:
+    struct Filming {
+        QAudioInput microphone;
+        QMediaRecorder recorder;
+    };
+
     template <class Sender, class Signal, class Handler>
     void on(Sender* sender, Signal signal, Handler handler) {
         QObject::connect(sender, signal, &receiver_, handler);
     }
 
-    // Only a saved file carries the Exif block, which says how the device was held.
-    void release() { capture_.captureToFile(folder_.filePath("photograph.jpg")); }
+    void preparePhotograph() {
+        session_.setImageCapture(&capture_);
+        capture_.setFileFormat(QImageCapture::JPEG);
+        on(&capture_, &QImageCapture::readyForCaptureChanged,
+           [this](bool ready) { viewfinder_.setShutterEnabled(ready); });
+        on(&capture_, &QImageCapture::imageSaved, [this](int, const QString& path) { take(path); });
+        on(&capture_, &QImageCapture::errorOccurred, [this] { fail(capture_.errorString()); });
+    }
+
+    void prepareVideo() {
+        filming_ = std::make_unique<Filming>();
+        QMediaRecorder* recorder = &filming_->recorder;
+        session_.setAudioInput(&filming_->microphone);
+        session_.setRecorder(recorder);
+        recorder->setOutputLocation(QUrl::fromLocalFile(folder_.filePath("video")));
+        on(recorder, &QMediaRecorder::errorOccurred,
+           [this, recorder] { fail(recorder->errorString()); });
+        on(recorder, &QMediaRecorder::recorderStateChanged, [this, recorder] {
+            if (recorder->recorderState() == QMediaRecorder::StoppedState)
+                return take(recorder->actualLocation().toLocalFile());
+            viewfinder_.showRecording(true);
+            viewfinder_.setShutterEnabled(true);
+        });
+        viewfinder_.showRecording(false);
+    }
+
+    void release() {
+        // Only a saved file carries the Exif block, which says how the device was held.
+        if (!filming_)
+            capture_.captureToFile(folder_.filePath("photograph.jpg"));
+        else if (filming_->recorder.recorderState() == QMediaRecorder::StoppedState)
+            filming_->recorder.record();
+        else
+            filming_->recorder.stop();
+    }
 
     void take(const QString& path) {
         QFile file(path);
@@ -75,6 +112,7 @@ private:
     QTemporaryDir folder_;
     QCamera camera_{rearCamera()};
     QImageCapture capture_;
+    std::unique_ptr<Filming> filming_;
     QVideoSink preview_;
     QMediaCaptureSession session_;
     Viewfinder viewfinder_{[this] { release(); }};
@@ -87,24 +125,32 @@ public:
     bool isSupported() const override { return !QMediaDevices::videoInputs().isEmpty(); }
 
     void takePhotograph(CaptureRequest request) override {
-        request_ = std::move(request);
-        // A second tap on the caller's button finds the viewfinder already open.
-        if (!shoot_)
-            shoot_.emplace(Callback<const QByteArray&>(this, &QtCamera::endLater));
+        open(Shoot::Kind::Photograph, std::move(request));
+    }
+
+    void recordVideo(CaptureRequest request) override {
+        open(Shoot::Kind::Video, std::move(request));
     }
 
 private:
+    void open(Shoot::Kind kind, CaptureRequest request) {
+        request_ = std::move(request);
+        // A second tap on the caller's button finds the viewfinder already open.
+        if (!shoot_)
+            shoot_.emplace(kind, Callback<const QByteArray&>(this, &QtCamera::endLater));
+    }
+
     // The shoot cannot be destroyed from inside one of its own signals.
-    void endLater(const QByteArray& photograph) {
+    void endLater(const QByteArray& taken) {
         if (std::exchange(ending_, true))
             return;
-        EventLoop::post({this, [this, photograph] {
+        EventLoop::post({this, [this, taken] {
                              shoot_.reset();
                              ending_ = false;
-                             if (photograph.isEmpty())
+                             if (taken.isEmpty())
                                  request_.onCancel();
                              else
-                                 request_.onCaptured({.bytes = photograph});
+                                 request_.onCaptured({.bytes = taken});
                          }});
     }
 

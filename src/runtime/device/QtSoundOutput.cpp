@@ -1,8 +1,8 @@
 #include "runtime/core/EventLoop.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Services.h"
+#include "runtime/device/MediaUrl.h"
 #include "runtime/device/SoundOutput.h"
-#include "runtime/io/File.h"
 
 #include <QAudioDecoder>
 #include <QAudioOutput>
@@ -14,13 +14,6 @@
 namespace tavelin {
 
 namespace {
-
-QUrl urlOf(const QString& address) {
-    QUrl url(address);
-    if (url.scheme() == "http" || url.scheme() == "https")
-        return url;
-    return QUrl::fromLocalFile(File::inApplication(address).path());
-}
 
 /// Runs on a thread of its own: waiting for the decoder must not run the application's events.
 QByteArray decode(const QUrl& url, qint64 frames) {
@@ -181,7 +174,7 @@ private:
 class QtSoundOutput final : public SoundOutput {
     Ref<Sound> load(const QString& address, Callback<> onLoaded,
                     Callback<const QString&> onError) override {
-        return make<QtSound>(urlOf(address), std::move(onLoaded), std::move(onError));
+        return make<QtSound>(mediaUrl(address), std::move(onLoaded), std::move(onError));
     }
 
     void setVolume(double volume) override {

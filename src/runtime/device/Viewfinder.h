@@ -16,6 +16,8 @@ public:
 
     void showFrame(QImage frame);
     void setShutterEnabled(bool enabled) { shutter_.setEnabled(enabled); }
+    /// Makes the shutter the control that starts a recording or, while one runs, ends it.
+    void showRecording(bool running) { shutter_.setText(running ? "پایان ضبط" : "شروع ضبط"); }
 
 private:
     void paintEvent(QPaintEvent*) override;

@@ -26,6 +26,8 @@ struct HttpRequest {
     std::vector<HttpHeader> headers;
     /// Of a POST; shared with the transfer, not copied.
     QByteArray body;
+    /// The reply's body is only counted, and so may have any size.
+    bool discardReplyBody = false;
 };
 
 struct HttpReply {
@@ -68,6 +70,8 @@ public:
         Callback<const HttpReply&> finished;
         /// Of the reply's body.
         Callback<const HttpProgress&> progress;
+        /// The server has answered with success, and the body is about to arrive.
+        Callback<> opened;
     };
 
     virtual ~Http() = default;

@@ -77,6 +77,7 @@ void QtHttpTransfer::start(QNetworkAccessManager& network) {
     reply_ = request_.method == HttpMethod::Post ? network.post(request, request_.body)
                                                  : network.get(request);
     received_.clear();
+    discarded_ = 0;
     sent_ = 0;
     watchForStall();
 
@@ -88,7 +89,7 @@ void QtHttpTransfer::start(QNetworkAccessManager& network) {
         };
         QObject::connect(reply_, signal, reply_, call, Qt::QueuedConnection);
     };
-    on(&QNetworkReply::metaDataChanged, &QtHttpTransfer::watchForStall);
+    on(&QNetworkReply::metaDataChanged, &QtHttpTransfer::headersArrived);
     on(&QNetworkReply::readyRead, &QtHttpTransfer::receive);
     on(&QNetworkReply::finished, &QtHttpTransfer::replyEnded);
     QObject::connect(reply_, &QNetworkReply::uploadProgress, reply_, [this](qint64 sent) {
@@ -102,11 +103,21 @@ void QtHttpTransfer::watchForStall() {
                        unowned([this] { finish({.error = "The transfer made no progress"}); }));
 }
 
+void QtHttpTransfer::headersArrived() {
+    watchForStall();
+    if (HttpReply{reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()}.ok())
+        std::exchange(callbacks_.opened, {})();
+}
+
 void QtHttpTransfer::receive() {
     if (reply_->bytesAvailable() == 0)
         return;
     watchForStall();
     const qint64 total = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (request_.discardReplyBody) {
+        discarded_ += reply_->readAll().size();
+        return callbacks_.progress({discarded_, std::max<qint64>(total, 0)});
+    }
     if (std::max(total, received_.size() + reply_->bytesAvailable()) > largestReply)
         return finish({.error = "The reply is too large"});
     if (received_.isEmpty())
@@ -122,7 +133,8 @@ void QtHttpTransfer::replyEnded() {
     if (followRedirect(status))
         return;
     HttpReply reply{status, std::exchange(received_, {})};
-    reply.body.append(reply_->readAll());
+    if (!request_.discardReplyBody)
+        reply.body.append(reply_->readAll());
     if (!reply.ok())
         reply.error = QStringLiteral("HTTP status %1").arg(status);
     finish(reply);

@@ -18,6 +18,7 @@ public:
 private:
     void start(QNetworkAccessManager& network);
     void watchForStall();
+    void headersArrived();
     void receive();
     void replyEnded();
     bool followRedirect(int status);
@@ -30,6 +31,7 @@ private:
     QUrl url_;
     QPointer<QNetworkReply> reply_;
     QByteArray received_;
+    qint64 discarded_ = 0;
     qint64 sent_ = 0;
     int redirects_ = 0;
     Timer failure_;
