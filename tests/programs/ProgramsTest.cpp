@@ -2,9 +2,11 @@
 #include "support/RuntimeTest.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QProcess>
 
 namespace tavelin {
@@ -66,6 +68,33 @@ TEST_F(Programs, OnlyOneRunAtATimeUsesAStorageFolder) {
     EXPECT_EQ(run("tavelin-drive", {}).status, 0) << "after a crash";
     File(options().storageDir + "/running.lock").write("");
     EXPECT_EQ(run("tavelin-drive", {}).status, 0) << "after a power cut";
+}
+
+// The driver cannot show this: it puts stand-ins in place of the microphone and the camera.
+TEST_F(Programs, StartingLoadsNoMediaBackEnd) {
+    QLocalServer soundServer;
+    ASSERT_TRUE(soundServer.listen(scratchPath("sound")));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start("env", {"PULSE_SERVER=unix:" + soundServer.fullServerName(),
+                          QCoreApplication::applicationDirPath() + "/tavelin", "--debug",
+                          "--device", "android-tablet", "--storage", options().storageDir});
+    QByteArray output;
+    EXPECT_TRUE(waitUntil([&] {
+        output += process.readAll();
+        return output.contains("The application has started");
+    })) << output.constData();
+
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    process.kill();
+    process.waitForFinished();
+
+    EXPECT_TRUE(loaded.contains("plugins/platforms/"));
+    for (const char* backEnd : {"plugins/multimedia/", "libgstreamer", "libavcodec"})
+        EXPECT_FALSE(loaded.contains(backEnd)) << backEnd;
+    EXPECT_FALSE(soundServer.hasPendingConnections());
 }
 
 TEST_F(Programs, TheDriverAnswersEveryLineUntilItQuits) {

@@ -190,6 +190,7 @@ void App::appIsStarts() {
     if (mainAnim && !mainAnim->isOpened())
         mainAnim->goHome();
     dispatchEvent(AppEvent({}, AppEvent::HOME_IS_READY));
+    Log::debug("The application has started");
 }
 
 bool App::managePages(AppEvent& event) {
