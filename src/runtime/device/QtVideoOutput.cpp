@@ -64,7 +64,8 @@ public:
         return playback_ ? double(playback_->player.position()) / 1000 : 0;
     }
 
-    // Qt counts no bytes, so a web video is measured by how far it is buffered.
+    // Qt counts no bytes. A web video has arrived as far as it is buffered or, where the back end
+    // does not tell that, as far as it has played.
     double loadedFraction() const override {
         if (!playback_ || !playback_->announced)
             return NaN;
