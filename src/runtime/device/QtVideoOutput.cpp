@@ -22,6 +22,7 @@ struct Playback : Object {
     QVideoSink pictures;
     QMediaPlayer player;
     bool announced = false;
+    bool ended = false;
 };
 
 class QtVideoStream final : public VideoStream {
@@ -34,6 +35,7 @@ public:
         player.setVideoSink(&playback_->pictures);
         on(&player, &QMediaPlayer::durationChanged, &QtVideoStream::announce);
         on(&player, &QMediaPlayer::mediaStatusChanged, &QtVideoStream::followStatus);
+        on(&player, &QMediaPlayer::positionChanged, &QtVideoStream::watchForEnd);
         on(&player, &QMediaPlayer::errorOccurred, &QtVideoStream::fail);
         on(&playback_->pictures, &QVideoSink::videoFrameChanged, &QtVideoStream::takeFrame);
         player.setSource(mediaUrl(address));
@@ -105,9 +107,19 @@ private:
         const QMediaPlayer::MediaStatus status = playback_->player.mediaStatus();
         if (status == QMediaPlayer::InvalidMedia)
             fail();
-        else if (status != QMediaPlayer::EndOfMedia)
+        else if (status == QMediaPlayer::EndOfMedia)
+            watchForEnd();
+        else
             announce();
-        else if (client)
+    }
+
+    // After a seek Qt now and then plays to the end without ever saying so.
+    void watchForEnd() {
+        const QMediaPlayer& player = playback_->player;
+        const bool ranOut = player.playbackState() == QMediaPlayer::PlayingState &&
+                            player.duration() > 0 && player.position() >= player.duration();
+        const bool ended = ranOut || player.mediaStatus() == QMediaPlayer::EndOfMedia;
+        if (!std::exchange(playback_->ended, ended) && ended && client)
             client->onPlayStatus(QVariantMap{{"code", VideoStreamClient::playbackComplete}});
     }
 
