@@ -7,6 +7,7 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QMediaTimeRange>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -16,11 +17,17 @@ namespace tavelin {
 
 namespace {
 
+constexpr int stallCheckPeriod = 500;
+
 /// The Qt objects of one video. Making them loads the media back end.
 struct Playback : Object {
     QAudioOutput sound;
     QVideoSink pictures;
     QMediaPlayer player;
+    /// On real time, as the player is.
+    QTimer stallCheck;
+    qint64 checkedPosition = -1;
+    bool pictureDue = false;
     bool announced = false;
     bool ended = false;
 };
@@ -38,6 +45,8 @@ public:
         on(&player, &QMediaPlayer::positionChanged, &QtVideoStream::watchForEnd);
         on(&player, &QMediaPlayer::errorOccurred, &QtVideoStream::fail);
         on(&playback_->pictures, &QVideoSink::videoFrameChanged, &QtVideoStream::takeFrame);
+        on(&playback_->stallCheck, &QTimer::timeout, &QtVideoStream::watchForStall);
+        playback_->stallCheck.start(stallCheckPeriod);
         player.setSource(mediaUrl(address));
         player.play();
     }
@@ -53,8 +62,10 @@ public:
     }
 
     void seek(int seconds) override {
-        if (playback_)
-            playback_->player.setPosition(qint64(seconds) * 1000);
+        if (!playback_)
+            return;
+        playback_->pictureDue = true;
+        playback_->player.setPosition(qint64(seconds) * 1000);
     }
 
     void close() override {
@@ -123,6 +134,19 @@ private:
             client->onPlayStatus(QVariantMap{{"code", VideoStreamClient::playbackComplete}});
     }
 
+    // On a busy machine a resumed player can stand still while it claims to play, and a paused one
+    // can lose the picture that it was sent to. Another seek mends both.
+    void watchForStall() {
+        QMediaPlayer& player = playback_->player;
+        const bool playing =
+            playback_->announced && player.playbackState() == QMediaPlayer::PlayingState;
+        const qint64 position = playing || playback_->pictureDue ? player.position() : -1;
+        if (std::exchange(playback_->checkedPosition, position) != position || position < 0)
+            return;
+        playback_->pictureDue = false;
+        player.setPosition(position + 1);
+    }
+
     void fail() {
         Log::debug("The video failed: " + playback_->player.errorString());
         close();
@@ -134,6 +158,7 @@ private:
         const QVideoFrame frame = playback_->pictures.videoFrame();
         if (!frame.isValid())
             return;
+        playback_->pictureDue = false;
         frame_ = frame.toImage();
         dispatchEvent(Event(NEW_FRAME));
     }
