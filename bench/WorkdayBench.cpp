@@ -1,5 +1,4 @@
 #include "Figures.h"
-#include "Memory.h"
 #include "screens/questions/InterviewTest.h"
 #include "widgets/fields/PopField.h"
 
@@ -18,6 +17,8 @@ protected:
         submit();
         waitForPage("form_detail_page");
         pass(1000);
+        server.forgetRequests();
+        http->forget();
     }
 
     /// What the heap holds, in kibibytes; unlike resident memory, it falls when memory is freed.
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(Workday, TwoHundredInterviews) {
-    // The fixture would keep every line, and the server is in a process of its own in real life.
+    // The fixture would keep every line.
     Log::redirect([](Log::Level level, const QString& text) {
         EXPECT_NE(level, Log::Level::Error) << text.toStdString();
     });
@@ -43,15 +44,21 @@ TEST_F(Workday, TwoHundredInterviews) {
     interview(0);
     const int objectsAtFirst = DisplayObject::liveCount();
     const double heapAtFirst = heap();
-    const double residentAtFirst = memory("VmRSS:");
     for (int number = 1; number < 200; ++number)
         interview(number);
     ASSERT_EQ(server.receivedForms().size(), 200);
 
     reportRatio("Display objects after 200 interviews", DisplayObject::liveCount(),
                 "after the first", objectsAtFirst, 1, "objects");
-    qInfo() << heap() - heapAtFirst << memory("VmRSS:") - residentAtFirst
-            << JSONParser::stringify(archived()).size();
+
+    // The stand-in shares this process, and its copies of the forms are not the application's.
+    server.edit(
+        [&](SurveyService& service) { service.received = ReceivedForms(scratchPath("none")); });
+    const double heapAtLast = heap();
+    const auto records = JSONParser::makeCopy(archived());
+    const QString storedText = JSONParser::stringify(records);
+    reportRatio("Heap growth over 200 interviews", heapAtLast - heapAtFirst,
+                "the archive's records and text", heap() - heapAtLast, 1, "KiB");
 }
 
 } // namespace

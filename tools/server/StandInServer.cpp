@@ -118,6 +118,11 @@ std::vector<ServerRequest> StandInServer::requests(const QString& endpoint) cons
     return found;
 }
 
+void StandInServer::forgetRequests() {
+    const std::scoped_lock lock(mutex_);
+    requests_.clear();
+}
+
 QMap<QString, QJsonObject> StandInServer::receivedForms() const {
     const std::scoped_lock lock(mutex_);
     return service_.received.forms();

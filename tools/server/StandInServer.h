@@ -47,6 +47,7 @@ public:
     /// them, and Qt's client sends a request several times when its connection closes unanswered.
     /// Only the first 64 KiB of a body are kept.
     std::vector<ServerRequest> requests(const QString& endpoint = {}) const;
+    void forgetRequests();
     /// By fill id.
     QMap<QString, QJsonObject> receivedForms() const;
 
