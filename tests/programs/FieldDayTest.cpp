@@ -243,7 +243,9 @@ TEST_P(SplitFieldDay, ADiskThatFailsTheNthWrite) {
 
     int told = 0;
     int runs = 0;
-    for (int nth = writes - GetParam(); nth > 0; nth -= repeats(writes, parts)) {
+    // Briefly, the parts try four writes spread from the first to the last.
+    const int first = 1 + repeats(GetParam() * (writes - 1) / (parts - 1), GetParam());
+    for (int nth = first; nth <= writes; nth += repeats(writes, parts)) {
         for (const int last : {nth, std::numeric_limits<int>::max()}) {
             SCOPED_TRACE(testing::Message() << "writes " << nth << " to " << last << " fail");
             ASSERT_TRUE(runWith(0, 0)) << "a form that is stored before the disk fails";

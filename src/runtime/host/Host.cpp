@@ -8,11 +8,11 @@
 #include "runtime/device/PackagingDescriptor.h"
 #include "runtime/host/Application.h"
 #include "runtime/io/Credentials.h"
+#include "runtime/io/DiskSync.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLockFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
@@ -43,16 +43,15 @@ void makeStorageFolder(const QString& path) {
 /// Two runs on one storage folder would each write their own archive over the other's.
 struct StorageLock {
     StorageLock() {
-        // Whatever a crash has left counts as stale. The system itself guards a live run's file.
-        file.setStaleLockTime(1);
-        // A lock that cannot be written, as on a full disk, must not keep the forms from uploading.
-        if (!file.tryLock() && file.error() == QLockFile::LockFailedError)
+        // A file that cannot be made, as on a full disk, must not keep the forms from uploading.
+        if (file.open(QIODevice::ReadWrite, QFile::ReadOwner | QFile::WriteOwner) &&
+            !claimFile(file))
             throw RuntimeError(
                 QStringLiteral("Tavelin is already running with the storage folder %1.")
                     .arg(service<Options>().storageDir));
     }
 
-    QLockFile file{service<Options>().storageDir + "/running.lock"};
+    QFile file{service<Options>().storageDir + "/running.lock"};
 };
 
 } // namespace

@@ -10,4 +10,8 @@ bool syncFile(QFile& file);
 /// The same for the names in a folder, on the file systems that can do it.
 void syncFolder(const QString& path);
 
+/// Claims the open `file` until it is closed or the process ends, without writing anything. False
+/// only when another process holds it.
+bool claimFile(QFile& file);
+
 } // namespace tavelin

@@ -3,7 +3,10 @@
 #ifdef Q_OS_UNIX
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace tavelin {
 
@@ -17,6 +20,10 @@ void syncFolder(const QString& path) {
         return;
     ::fsync(folder);
     ::close(folder);
+}
+
+bool claimFile(QFile& file) {
+    return ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 } // namespace tavelin

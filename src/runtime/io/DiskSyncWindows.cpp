@@ -3,6 +3,9 @@
 #ifdef Q_OS_WIN
 
 #include <io.h>
+#include <sys/locking.h>
+
+#include <cerrno>
 
 namespace tavelin {
 
@@ -12,6 +15,10 @@ bool syncFile(QFile& file) {
 
 // NTFS journals a rename by itself.
 void syncFolder(const QString&) {}
+
+bool claimFile(QFile& file) {
+    return ::_locking(file.handle(), _LK_NBLCK, 1) == 0 || errno != EACCES;
+}
 
 } // namespace tavelin
 
