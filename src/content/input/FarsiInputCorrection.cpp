@@ -26,12 +26,19 @@ constexpr int beforeOthers = 10000;
 
 struct InputNotifier : EventDispatcher {};
 
-QString allowedCharactersFor(const FarsiInputOptions& options) {
+/// Of Persian keyboards. Refused like any other sign, it would turn 2.5 into 25.
+constexpr QChar persianDecimalMark = u'\u066B';
+
+bool takesOnlyNumbers(const FarsiInputOptions& options) {
     const KeyboardKind kind = options.softKeyFormat;
-    const bool numeric = kind == KeyboardKind::Number || kind == KeyboardKind::Decimal ||
-                         kind == KeyboardKind::Phone;
-    if (numeric && options.restrictCharacterRange.isNull())
-        return QStringLiteral("0-9.+\\-\u0660-\u0669\u06F0-\u06F9");
+    return options.restrictCharacterRange.isNull() &&
+           (kind == KeyboardKind::Number || kind == KeyboardKind::Decimal ||
+            kind == KeyboardKind::Phone);
+}
+
+QString allowedCharactersFor(const FarsiInputOptions& options) {
+    if (takesOnlyNumbers(options))
+        return QStringLiteral("0-9.+\\-\u0660-\u0669\u06F0-\u06F9") + persianDecimalMark;
     return options.restrictCharacterRange;
 }
 
@@ -226,7 +233,9 @@ void FarsiInputCorrection::focuseOnStageText() {
 }
 
 QString FarsiInputCorrection::typedText() const {
-    const QString& typed = overlay_->text();
+    QString typed = overlay_->text();
+    if (takesOnlyNumbers(options_))
+        typed.replace(persianDecimalMark, u'.');
     return UnicodeStatic::KaafYe(
         options_.correctingArabicNumbers ? UnicodeStatic::numberCorrection(typed) : typed);
 }

@@ -93,6 +93,8 @@ TEST_F(QuestionViews, ANumberQuestionHoldsOnlyNumbersAndFollowsEveryKey) {
     driver().type("۴2");
     EXPECT_EQ(answers(), QStringList{"1:0:42"});
     EXPECT_TRUE(isEnabled("next_mc")) << "Its one answer counts for all sub-questions";
+    driver().type("٫۵");
+    EXPECT_EQ(answers(), QStringList{"1:0:42.5"}) << "The decimal mark of a Persian keyboard";
     driver().type("-");
     EXPECT_EQ(answers(), QStringList{});
     typeInto(find<PopField>(), "");
