@@ -1,11 +1,14 @@
 #include "screens/elements/FeedBackTable.h"
 
+#include "content/shaping/UnicodeStatic.h"
 #include "foundation/display/Obj.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Log.h"
 #include "screens/table/Table.h"
+#include "screens/table/TableBox.h"
 #include "screens/table/TableConstants.h"
 #include "screens/table/TableEvent.h"
+#include "screens/table/TableTextField.h"
 #include "survey/records/TodoFormViewModel.h"
 
 #include <QScopedValueRollback>
@@ -14,9 +17,18 @@ namespace tavelin {
 
 namespace {
 
-// The titles of narrow columns wrap, and the usual title row holds only one line.
-constexpr double narrowColumn = 200;
 constexpr double twoLineTitleRow = 80;
+
+/// Whether a column's title is too wide for the one line that the usual title row holds.
+bool titlesWrap(const std::vector<TitleVal>& columns, double tableWidth) {
+    const TableConstants& look = TableConstants::settings();
+    const auto field = make<TableTextField>(0, look.titleFontSize, look.fontName);
+    return std::any_of(columns.begin(), columns.end(), [&](const TitleVal& column) {
+        field->setText(UnicodeStatic::convert(column.Title));
+        const double room = (tableWidth - look.fixW) / double(columns.size()) - 2 * look.margin;
+        return column.Title.contains(u' ') && field->textWidth() + TableBox::textPadding > room;
+    });
+}
 
 TableTitleValue titlesOf(const SamplingTableFormViewModel& sampling) {
     TableTitleValue titles;
@@ -47,8 +59,7 @@ void FeedBackTable::setUp(const Ref<TodoFormViewModel>& todoModel,
     const TableTitleValue titles = titlesOf(*todo_->SamplingTableModel);
     TableConstants& look = TableConstants::settings();
     const QScopedValueRollback usualTitleRow(look.fixH);
-    if (look.fixH != 0 &&
-        size_.width() - look.fixW < narrowColumn * double(titles.HTitles().size()))
+    if (look.fixH != 0 && titlesWrap(titles.HTitles(), size_.width()))
         look.fixH = std::max(look.fixH, twoLineTitleRow);
 
     table_ = make<Table>(QRectF({-size_.width() / 2, 0}, size_), titles, readCells(),

@@ -12,8 +12,6 @@ namespace tavelin {
 namespace {
 
 constexpr double smallestFontSize = 16;
-/// What the longest word leaves free, at both sides together.
-constexpr double fieldPadding = 12;
 constexpr int aheadOfOthers = 1000;
 
 } // namespace
@@ -63,7 +61,7 @@ bool TableBox::layOut(double size) {
     field_->setDefaultTextFormat({.size = size});
     field_->setWordWrap(false);
     field_->setText(UnicodeStatic::convert(text_).replace(u' ', u'\n'));
-    const bool wordsFit = field_->textWidth() + fieldPadding <= field_->width();
+    const bool wordsFit = field_->textWidth() + textPadding <= field_->width();
 
     UnicodeStatic::fastUnicodeOnLines(*field_, text_);
     return wordsFit && field_->textHeight() + 2 <= textAreaHeight();

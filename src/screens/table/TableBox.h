@@ -21,6 +21,9 @@ struct TableBoxOptions {
 /// One box of a table. Unless it is a title, a tap on it or on its margin sends TABLE_SELECTED.
 class TableBox final : public Sprite {
 public:
+    /// What a text that fits leaves free, at both sides together.
+    static constexpr double textPadding = 12;
+
     TableBox(double W, double H, quint32 Color, const TableBoxOptions& options = {});
 
     quint32 vId() const { return vid_; }

@@ -1,10 +1,14 @@
 #include "content/navigation/History.h"
+#include "media/location/MyLocation.h"
+#include "runtime/core/Log.h"
+#include "runtime/device/Extensions.h"
 #include "screens/ScreensTest.h"
 #include "screens/elements/FeedBackTable.h"
 #include "screens/elements/PreLoaderClass.h"
 #include "screens/pages/LocationItem.h"
 #include "screens/pages/TodoLinkItem.h"
 #include "support/Printers.h"
+#include "survey/records/TodoFormViewModel.h"
 #include "widgets/elements/LightImage.h"
 
 #include <QJsonArray>
@@ -118,6 +122,34 @@ TEST_F(TodoPagesTest, AFreeCellAndALocationGoIntoTheNewForm) {
     EXPECT_EQ(storedCell(), QPoint(0, 1));
     EXPECT_EQ(archived().at(0)->form->Location->Id, "1-6-2-15");
     EXPECT_FALSE(archived().at(0)->isLocalDemo);
+}
+
+TEST_F(TodoPagesTest, TheTitleRowGrowsOnlyForATitleThatWraps) {
+    launchAndSignIn();
+    const auto titleRowHeight = [&](int todoId, double width) {
+        const auto view = make<FeedBackTable>(width, 600);
+        view->setUp(Manager::todoManager()->getTodoFromTodoId(todoId));
+        const auto firstRowTitle = view->getChildAt(0).as<Sprite>()->getChildAt(0);
+        return firstRowTitle->y();
+    };
+    EXPECT_EQ(titleRowHeight(11, 400), 50);
+    EXPECT_EQ(titleRowHeight(12, 964), 80);
+}
+
+TEST_F(TodoPagesTest, WithoutAPositionTheMemberIsSentToTheLocationSettings) {
+    struct Locator final : LocationExtension {
+        bool isSupported() const override { return true; }
+        void displayLocationSettings() override { Log::debug("location settings"); }
+    };
+    options().device = DeviceProfile::AndroidTablet;
+    ClassRegistry::add<Locator>(LocationExtension::className);
+    MyLocation::start({.extensionKey = "key"});
+    launchAndSignIn();
+    openTodo(11);
+    pass(4000);
+    EXPECT_TRUE(dialogShows("لطفاً مکان یاب دستگاه خود را روشن نمایید"));
+    tapDialogButton("back");
+    EXPECT_TRUE(log().contains("location settings"));
 }
 
 TEST_F(TodoPagesTest, ATableOfOneValueStoresThatValuesCell) {
