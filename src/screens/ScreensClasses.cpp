@@ -30,8 +30,6 @@ void registerScreensClasses() {
     const QString elements = "rudaZevi.ui.elements.";
     ClassRegistry::add<CurrentDate>(elements + "CurrentDate");
     ClassRegistry::add<PreLoaderClass>(elements + "PreLoaderClass");
-
-    registerQuestionClasses();
     ClassRegistry::add<SingleNumber>(elements + "SingleNumber");
     ClassRegistry::add<UserButton>(elements + "UserButton");
 
@@ -50,6 +48,8 @@ void registerScreensClasses() {
     ClassRegistry::add<MessagesPage>(pages + "messages.MessagesPage");
     ClassRegistry::add<MessageLinkItem>(pages + "messages.MessageLinkItem");
     ClassRegistry::add<MessageContent>(pages + "messages.MessageContent");
+
+    registerQuestionClasses();
 }
 
 } // namespace tavelin

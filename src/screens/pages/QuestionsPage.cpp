@@ -19,7 +19,6 @@
 #include "widgets/elements/TitleText.h"
 #include "widgets/popup/Hints.h"
 #include "widgets/popup/PopButton.h"
-#include "widgets/popup/PopMenu1.h"
 
 namespace tavelin {
 
@@ -105,8 +104,6 @@ void QuestionsPage::startInterview(const Ref<FormFormViewModel>& form, const QRe
                                  &QuestionsPage::questionShown);
     questions_->addEventListener(QuestionEvent::QUESTION_CHANGED, this, &QuestionsPage::refresh);
     questions_->setUp(area, form);
-    PopMenu1::popDispatcher().addEventListener(PopMenuEvent::POP_BUTTON_SELECTED, this,
-                                               &QuestionsPage::shieldAnswers);
 
     const qint64 limit = std::max(0, form->Form->AnswerTimeLimit);
     timer_->startTimer(limit * 60, limit > 0);
@@ -151,17 +148,10 @@ void QuestionsPage::commitEditor() {
     stage()->dropFocus();
 }
 
-void QuestionsPage::shieldAnswers() {
-    // A double tap on a dialog's button would otherwise go on to the option that lies under it.
-    questions_->setMouseChildren(false);
-    shield_.startOnce(QuestionBase::doubleTapTime,
-                      {this, [this] { questions_->setMouseChildren(!ending_); }});
-}
-
 void QuestionsPage::nextTapped() {
     commitEditor();
     if (ending_)
-        storeAndLeave();
+        store(OnFailure::Stay);
     else if (mayGoOn() && !questions_->nextQuestion())
         askToSubmit();
 }
@@ -181,7 +171,6 @@ void QuestionsPage::chipTapped(const QuestionEvent& event) {
 void QuestionsPage::leftStage() {
     picture_->cancel();
     attachments_->close();
-    attachments_->record(nullptr);
     // A sign-out can take a demo away from under one of its dialogs.
     if (Hints::isOpen())
         Hints::hide();

@@ -2,7 +2,6 @@
 
 #include "content/pages/DisplayPageInterface.h"
 #include "content/pages/LinkData.h"
-#include "runtime/core/Timer.h"
 #include "runtime/display/MovieClip.h"
 
 #include <optional>
@@ -22,8 +21,8 @@ struct FormFormViewModel;
 /// One interview with the selected todo's form, or a demo of it.
 ///
 /// A real form holds every page change back until it is on the disk, as submitted or as left early.
-/// Once it has been handed over it cannot change: should the disk refuse it, Next and every attempt
-/// to leave only try to store it again.
+/// Once it has been handed over it cannot change: should the disk refuse it, Next tries to store it
+/// again. So does an attempt to leave, which goes ahead even then, once the member has been told.
 class QuestionsPage final : public MovieClip, public DisplayPageInterface {
 public:
     /// Raises a TextMessage when the art lacks `attach_mc` or `info_mc`.
@@ -33,6 +32,7 @@ public:
 
 private:
     enum class Ending { Submitted, Left };
+    enum class OnFailure { Stay, Leave };
 
     QRectF layOut();
     void startInterview(const Ref<FormFormViewModel>& form, const QRectF& area);
@@ -41,7 +41,6 @@ private:
     void refresh();
     bool mayGoOn() const;
     void commitEditor();
-    void shieldAnswers();
     void nextTapped();
     void previousTapped();
     void chipTapped(const QuestionEvent& event);
@@ -52,7 +51,9 @@ private:
     void askToLeave();
     void finish(Ending ending);
     void freeze();
-    void storeAndLeave();
+    bool handOver();
+    void store(OnFailure onFailure);
+    void leave();
 
     Ref<QuestionGenerator> questions_;
     Ref<QuestionCounter> counter_;
@@ -65,13 +66,14 @@ private:
     Ref<DisplayObject> attach_;
     Ref<QuestionPicture> picture_;
     Ref<QuestionAttachments> attachments_;
-    Timer shield_;
 
     std::optional<LinkData> linkAfterSubmission_;
     bool isQuestionsLocked = true;
     bool isItRealQuestion = true;
     /// Set when the form is handed over.
     std::optional<Ending> ending_;
+    /// Why the form goes without one of its files; empty when it has them all.
+    QString fileFailure_;
 };
 
 } // namespace tavelin

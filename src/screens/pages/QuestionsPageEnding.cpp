@@ -20,30 +20,32 @@ void QuestionsPage::askToSubmit() {
 }
 
 void QuestionsPage::askToLeave() {
+    if (!isItRealQuestion) {
+        Manager::feedBackManager()->deleteLastFeedback();
+        dispatchEvent(PageControllEvent(PageControllEvent::LET_PAGE_CHANGE));
+        return;
+    }
     // Only a sign-out by the server gets past an open dialog, in which an answer may be half typed.
     // It stays held, and takes effect when the interview ends.
     if (Hints::isOpen())
         return;
     if (ending_)
-        return storeAndLeave();
+        return store(OnFailure::Leave);
     commitEditor();
     Hints::ask({}, Contents::lang().t["do_you_want_to_leave"],
                {this, [this] { finish(Ending::Left); }});
 }
 
 void QuestionsPage::finish(Ending ending) {
-    // A stopped form takes no more files, so the last recording is settled first.
-    attachments_->record(nullptr);
-    if (attachments_->hasUnwrittenFile())
-        return;
+    // A stopped form takes no more files, so the recordings are settled first.
+    fileFailure_ = attachments_->close();
     ending_ = ending;
     freeze();
-    storeAndLeave();
+    store(OnFailure::Stay);
 }
 
 void QuestionsPage::freeze() {
     // The form may already be on its way to the server: other answers would make a second one.
-    attachments_->close();
     attach_->setVisible(false);
     questions_->setMouseChildren(false);
     counter_->setMouseChildren(false);
@@ -51,13 +53,32 @@ void QuestionsPage::freeze() {
     refresh();
 }
 
-void QuestionsPage::storeAndLeave() {
-    const bool isSubmitted = ending_ == Ending::Submitted;
-    const Ref<FeedbackManager> manager = Manager::feedBackManager();
-    if (!manager->StopFeedback(questions_->answers->records, isSubmitted)) {
-        return askToStoreAgain("form_not_stored", manager->writeError(),
-                               {this, &QuestionsPage::storeAndLeave});
+bool QuestionsPage::handOver() {
+    return Manager::feedBackManager()->StopFeedback(questions_->answers->records,
+                                                    ending_ == Ending::Submitted);
+}
+
+void QuestionsPage::store(OnFailure onFailure) {
+    if (handOver()) {
+        if (fileFailure_.isEmpty())
+            return leave();
+        return showWriteFailure("file_not_stored", fileFailure_, {}, {this, &QuestionsPage::leave});
     }
+    const SmartObject& texts = Contents::lang().t;
+    const QString reason = Manager::feedBackManager()->writeError();
+    if (onFailure == OnFailure::Stay)
+        return showWriteFailure("form_not_stored", reason, texts["next_tries_again"]);
+    // The manager goes on uploading the form, and writes it with whatever is stored next.
+    const auto tryOnceMoreAndLeave = [this] {
+        handOver();
+        leave();
+    };
+    showWriteFailure("form_not_stored", reason, texts["keep_app_open"],
+                     {this, tryOnceMoreAndLeave});
+}
+
+void QuestionsPage::leave() {
+    const bool isSubmitted = ending_ == Ending::Submitted;
     // The page is still there while it plays out.
     setMouseChildren(false);
     dispatchEvent(PageControllEvent(PageControllEvent::LET_PAGE_CHANGE));

@@ -24,13 +24,11 @@ constexpr int lesserLook = 3;
 
 } // namespace
 
-void askToStoreAgain(const QString& textId, const QString& reason, const Callback<>& yes,
-                     const Callback<>& no) {
-    const SmartObject& texts = Contents::lang().t;
+void showWriteFailure(const QString& textId, const QString& reason, const QString& advice,
+                      const Callback<>& onClose) {
     // What stands before the system's reason is a path, of no use to the member.
-    Hints::ask({},
-               QStringList{texts[textId], reason.section(": ", -1), texts["try_again"]}.join(u'\n'),
-               unowned([yes] { yes(); }), {.OnNotAccepted = no});
+    const QStringList lines{Contents::lang().t[textId], reason.section(": ", -1), advice};
+    Hints::show(lines.join(u'\n').trimmed(), {.delyTime = 0, .onClose = onClose});
 }
 
 QuestionAttachments::QuestionAttachments(const Ref<DisplayObjectContainer>& page)
@@ -70,12 +68,26 @@ void QuestionAttachments::record(const Question& question) {
     manager->addEventListener(RecordingLostEvent::RECORDING_LOST, this,
                               &QuestionAttachments::recordingLost);
     manager->recordSound(question);
+    // The new recording takes the place of the question's earlier one.
+    unwrittenRecordings_.erase(question->Item->Id);
+}
+
+QString QuestionAttachments::close() {
+    isClosed_ = true;
+    const Ref<FeedbackManager> manager = Manager::feedBackManager();
+    manager->stopRecording();
+    for (const auto& [itemId, wave] : std::exchange(unwrittenRecordings_, {})) {
+        if (!manager->attachFileForCurrenQuestion(wave, ".wav", recorded_.at(itemId)))
+            untoldFailure_ = manager->writeError();
+    }
+    return std::exchange(untoldFailure_, {});
 }
 
 void QuestionAttachments::openCamera(const Question& question) {
     const auto taken = [this, question] {
-        if (const QByteArray bytes = DeviceImage::imageBytes(); !bytes.isEmpty())
-            attach({question, bytes, ".jpg", true});
+        const QByteArray bytes = DeviceImage::imageBytes();
+        if (!bytes.isEmpty() && attach(question, bytes, ".jpg"))
+            showPhotograph(bytes);
     };
     DeviceImage::getCameraImage({this, taken},
                                 {.loadThisFileIfNotSupporting = DeviceImage::fallbackPicture});
@@ -83,20 +95,23 @@ void QuestionAttachments::openCamera(const Question& question) {
 
 void QuestionAttachments::openPicker(const Question& question) {
     const auto picked = [this, question] {
-        attach({question, required(FileBrowser2::selectedFileBytes(), "The picked file's content"),
-                required(FileBrowser2::selectedFile(), "The picked file").extension()});
+        attach(question, required(FileBrowser2::selectedFileBytes(), "The picked file's content"),
+               required(FileBrowser2::selectedFile(), "The picked file").extension());
     };
     FileBrowser2::browsToLoad({this, picked});
 }
 
-void QuestionAttachments::attach(Attachment file) {
-    if (isClosed_)
-        return Log::warning("A file has arrived after its form was closed, and is not attached");
-    const Ref<FeedbackManager> manager = Manager::feedBackManager();
-    if (!manager->attachFileForCurrenQuestion(file.bytes, file.extension, file.question))
-        keepForRetry(std::move(file));
-    else if (file.isPhotograph)
-        showPhotograph(file.bytes);
+bool QuestionAttachments::attach(const Question& question, const QByteArray& bytes,
+                                 const QString& extension) {
+    if (isClosed_) {
+        Log::warning("A file has arrived after its form was closed, and is not attached");
+        return false;
+    }
+    const bool isWritten =
+        Manager::feedBackManager()->attachFileForCurrenQuestion(bytes, extension, question);
+    if (!isWritten)
+        writeFailed();
+    return isWritten;
 }
 
 void QuestionAttachments::showPhotograph(const QByteArray& bytes) {
@@ -108,28 +123,23 @@ void QuestionAttachments::showPhotograph(const QByteArray& bytes) {
 }
 
 void QuestionAttachments::recordingLost(const RecordingLostEvent& event) {
-    if (const auto found = recorded_.find(event.formItemId); found != recorded_.end() && !isClosed_)
-        keepForRetry({found->second, event.wave, ".wav"});
-}
-
-void QuestionAttachments::keepForRetry(Attachment file) {
-    file.failure = Manager::feedBackManager()->writeError();
-    unwritten_.push_back(std::move(file));
-    PopMenu1::popDispatcher().addEventListener(PopMenuEvent::POP_CLOSED, this,
-                                               &QuestionAttachments::offerRetry);
-    offerRetry();
-}
-
-void QuestionAttachments::offerRetry() {
-    if (unwritten_.empty() || isClosed_ || Hints::isOpen())
+    if (!recorded_.contains(event.formItemId))
         return;
-    const auto retry = [this] {
-        Attachment file = std::move(unwritten_.front());
-        unwritten_.pop_front();
-        attach(std::move(file));
-    };
-    askToStoreAgain("file_not_stored", unwritten_.front().failure, {this, retry},
-                    {this, [this] { unwritten_.pop_front(); }});
+    unwrittenRecordings_[event.formItemId] = event.wave;
+    if (!isClosed_)
+        writeFailed();
+}
+
+void QuestionAttachments::writeFailed() {
+    untoldFailure_ = Manager::feedBackManager()->writeError();
+    PopMenu1::popDispatcher().addEventListener(PopMenuEvent::POP_CLOSED, this,
+                                               &QuestionAttachments::tellFailure);
+    tellFailure();
+}
+
+void QuestionAttachments::tellFailure() {
+    if (!untoldFailure_.isEmpty() && !Hints::isOpen())
+        showWriteFailure("file_not_stored", std::exchange(untoldFailure_, {}));
 }
 
 } // namespace tavelin

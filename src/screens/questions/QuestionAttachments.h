@@ -3,7 +3,6 @@
 #include "runtime/core/Callback.h"
 #include "survey/records/FormItemGenerationDataViewModel.h"
 
-#include <deque>
 #include <map>
 
 namespace tavelin {
@@ -13,9 +12,9 @@ class LightImage;
 class RecordingLostEvent;
 
 /// The photographs, picked files and recordings of one interview. Each goes to the question that it
-/// was started for, whichever shows when it arrives. One that the disk refuses is kept while the
-/// member is asked whether to try again. It never replaces an open dialog, which may hold an
-/// answer.
+/// was started for, whichever shows when it arrives. The member is told of one that the disk
+/// refuses; such a recording, which cannot be made again, is kept and tried once more at the end.
+/// No message replaces an open dialog, which may hold an answer.
 class QuestionAttachments final : public Object {
 public:
     using Question = Ref<FormItemGenerationDataViewModel>;
@@ -28,38 +27,32 @@ public:
     /// Ends the running recording, and starts one for `question` unless that is empty.
     void record(const Question& question);
 
-    bool hasUnwrittenFile() const { return !unwritten_.empty(); }
-    /// Whatever arrives from now on is dropped: the manager would open a new form for it.
-    void close() { isClosed_ = true; }
+    /// Stores the running recording and those that the disk refused. Whatever arrives from now on
+    /// is dropped: the manager would open a new form for it. Answers the reason of a failure that
+    /// the caller has to tell the member, if there is one.
+    QString close();
 
 private:
-    struct Attachment {
-        Question question;
-        QByteArray bytes;
-        QString extension;
-        bool isPhotograph = false;
-        QString failure;
-    };
-
     void openCamera(const Question& question);
     void openPicker(const Question& question);
-    void attach(Attachment file);
+    bool attach(const Question& question, const QByteArray& bytes, const QString& extension);
     void showPhotograph(const QByteArray& bytes);
     void recordingLost(const RecordingLostEvent& event);
-    void keepForRetry(Attachment file);
-    void offerRetry();
+    void writeFailed();
+    void tellFailure();
 
     Ref<LightImage> preview_;
     Ref<DisplayObjectContainer> fullScreen_;
     Ref<LightImage> fullPicture_;
-    /// By item id.
+    /// Both by item id.
     std::map<int, Question> recorded_;
-    std::deque<Attachment> unwritten_;
+    std::map<int, QByteArray> unwrittenRecordings_;
+    QString untoldFailure_;
     bool isClosed_ = false;
 };
 
-/// Says that something could not be stored and why, and asks whether to try again.
-void askToStoreAgain(const QString& textId, const QString& reason, const Callback<>& yes,
-                     const Callback<>& no = nullptr);
+/// A message that stays until it is closed: the text of that id, why, and what to do about it.
+void showWriteFailure(const QString& textId, const QString& reason, const QString& advice = {},
+                      const Callback<>& onClose = nullptr);
 
 } // namespace tavelin

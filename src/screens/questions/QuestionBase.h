@@ -17,9 +17,6 @@ public:
 
     /// The `SelectOptionId` of the option whose answer is typed.
     static constexpr int freeTextOption = -1;
-    /// Within this many milliseconds, a tap on what has only just appeared is the second half of a
-    /// double tap, and no answer.
-    static constexpr qint64 doubleTapTime = 250;
 
     QuestionBase();
 

@@ -13,6 +13,7 @@ constexpr int optionLook = 2;
 constexpr int lesserLook = 3;
 constexpr int chosenLook = 7;
 constexpr double leastGap = 2;
+constexpr double titleGap = 8;
 /// Teeth with room to spare grow, which makes them easier to hit.
 constexpr double greatestScale = 1.25;
 
@@ -57,7 +58,8 @@ void QuestionDentalList::spreadTeeth() {
     const double pitch = std::max(area().width() / places, leastPitch);
     const double scale = std::min(pitch / leastPitch, greatestScale);
     // Only a very long title reaches down to the row, and pushes it on.
-    const double y = std::max(area().height() / 2, answerArea().top() - drawn.top() * scale);
+    const double y =
+        std::max(area().height() / 2, answerArea().top() + titleGap - drawn.top() * scale);
     for (size_t i = 0; i < teeth_.size(); ++i) {
         teeth_[i]->setScale(scale);
         teeth_[i]->setPosition({pitch * double(i + 1), y});
@@ -81,7 +83,6 @@ void QuestionDentalList::offerOptions(const Ref<DentalItem>& tooth) {
                           .buttonFrame = option == tooth->myAnswer ? chosenLook : optionLook,
                           .id = option->SelectOptionId});
     }
-    justOffered_.startOnce(doubleTapTime, [] {});
     Hints::selector(tooth->buttonSubQuestion->Title, {}, buttons,
                     {this,
                      [this, tooth](PopMenuEvent& pick) {
@@ -91,8 +92,6 @@ void QuestionDentalList::offerOptions(const Ref<DentalItem>& tooth) {
 }
 
 void QuestionDentalList::choose(DentalItem& tooth, const Ref<Option>& option) {
-    if (justOffered_.isRunning())
-        return offerOptions(&tooth);
     if (tooth.buttonSubQuestion->Id != 0)
         option->myQuestion = tooth.buttonSubQuestion->Id;
     answerMe(sampleAnswer(option));

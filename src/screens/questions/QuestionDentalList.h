@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runtime/core/Timer.h"
 #include "screens/questions/QuestionBase.h"
 
 #include <optional>
@@ -32,7 +31,6 @@ private:
     Ref<ScrollKV> scroller_;
     std::optional<RecordList<Answer>> earlierAnswers_;
     std::vector<Ref<DentalItem>> teeth_;
-    Timer justOffered_;
 };
 
 } // namespace tavelin

@@ -30,8 +30,9 @@ protected:
         return QDir(scratchPath("received/" + server.receivedForms().firstKey()))
             .entryList(QDir::Files, QDir::Name);
     }
-    bool reportsFailure(const QString& textId) {
-        return dialogShows(text(textId) + "\nNo space left on device\n" + text("try_again"));
+    bool reportsFailure(const QString& textId, const QString& adviceId = {}) {
+        const QString advice = adviceId.isEmpty() ? QString() : u'\n' + text(adviceId);
+        return dialogShows(text(textId) + "\nNo space left on device" + advice);
     }
 };
 
@@ -93,25 +94,20 @@ TEST_F(KeepingAnswers, TapsOnThePageThatIsPlayingOutChangeNothing) {
     EXPECT_FALSE(PopMenu1::isOpen());
 }
 
-TEST_F(KeepingAnswers, TheSecondHalfOfADoubleTapIsNoAnswer) {
+TEST_F(KeepingAnswers, AQuickTapIntoOrAfterADialogCounts) {
     sample.add(Dental, 3);
     sample.add(Single, 2);
     begin();
     driver().tap(find<DentalItem>());
-    advance(180);
+    advance(100);
     tapDialogButton("گزینه 101");
-    EXPECT_EQ(answers(), QStringList{});
-    tapDialogButton("back");
 
     next();
-    tap(option(0));
     next();
     driver().tap(findText(text("no")));
-    advance(180);
+    advance(100);
     tap(option(1));
-    EXPECT_EQ(answers(), QStringList{"2:201:"});
-    tap(option(1));
-    EXPECT_EQ(answers(), QStringList{"2:202:"});
+    EXPECT_EQ(answers(), (QStringList{"1:101:", "2:202:"}));
 }
 
 TEST_F(KeepingAnswers, ARefreshThatRemovesTheTodoDoesNotDisturbTheInterview) {
@@ -170,16 +166,15 @@ TEST_F(KeepingAnswers, AFormThatTheDiskRefusesHoldsThePageAndStaysOneForm) {
     server.misbehave({Fault::Offline});
     disk.failFrom();
     submit();
-    EXPECT_TRUE(reportsFailure("form_not_stored"));
+    pass(5000);
+    EXPECT_TRUE(reportsFailure("form_not_stored", "next_tries_again"));
     saveShot("form-not-stored");
-    tapDialogButton("no");
+    tapDialogButton("back");
     tap(option(1));
-    pressBack();
-    EXPECT_TRUE(reportsFailure("form_not_stored"));
     EXPECT_EQ(pageId(), "form_page");
 
     disk.heal();
-    tapDialogButton("yes");
+    next();
     EXPECT_EQ(pageId(), "form_detail_page");
     server.behave();
     relaunch(Ending::Crash);
@@ -187,7 +182,27 @@ TEST_F(KeepingAnswers, AFormThatTheDiskRefusesHoldsThePageAndStaysOneForm) {
     EXPECT_EQ(receivedStatus(), 1);
 }
 
-TEST_F(KeepingAnswers, APhotographThatTheDiskRefusesCanBeStoredAgain) {
+TEST_F(KeepingAnswers, ADiskThatNeverRecoversDoesNotTrapTheMember) {
+    auto& disk = FaultyFileWrites::install();
+    sample.add(Single, 1);
+    begin();
+    tap(option(0));
+    server.misbehave({Fault::Offline});
+    disk.failFrom();
+    submit();
+    pressBack();
+    pressBack();
+    EXPECT_TRUE(reportsFailure("form_not_stored", "keep_app_open"));
+    tapDialogButton("back");
+    EXPECT_EQ(pageId(), "form_detail_page");
+
+    server.behave();
+    pass(61'000);
+    EXPECT_EQ(receivedAnswers(), QStringList{"1:101:"});
+    EXPECT_EQ(receivedStatus(), 1);
+}
+
+TEST_F(KeepingAnswers, APhotographThatTheDiskRefusesIsNotCalledReceived) {
     auto& disk = FaultyFileWrites::install();
     addQuestionWithFiles();
     begin();
@@ -196,9 +211,11 @@ TEST_F(KeepingAnswers, APhotographThatTheDiskRefusesCanBeStoredAgain) {
     waitForDialog();
     EXPECT_TRUE(reportsFailure("file_not_stored"));
     EXPECT_FALSE(find("lightImage_mc"));
+    tapDialogButton("back");
 
     disk.heal();
-    tapDialogButton("yes");
+    tapAttach("دوربین");
+    waitForDialog();
     EXPECT_TRUE(dialogShows("عکس شما دریافت شد"));
     tapDialogButton("back");
     tapNamed("lightImage_mc");
@@ -207,17 +224,33 @@ TEST_F(KeepingAnswers, APhotographThatTheDiskRefusesCanBeStoredAgain) {
     EXPECT_EQ(receivedFiles(), (QStringList{"1.jpg", "form.json"}));
 }
 
-TEST_F(KeepingAnswers, TheLastRecordingIsSettledBeforeTheFormIsClosed) {
+TEST_F(KeepingAnswers, ARecordingThatTheDiskRefusesIsTriedAgainAtTheEnd) {
     auto& disk = FaultyFileWrites::install();
-    sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
+    for (int i = 0; i < 2; ++i)
+        sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
     begin();
-    pass(1000);
+    disk.failOnce();
+    next();
+    EXPECT_TRUE(reportsFailure("file_not_stored"));
+    tapDialogButton("back");
     disk.failOnce();
     submit();
-    EXPECT_TRUE(reportsFailure("file_not_stored"));
-    tapDialogButton("yes");
+    EXPECT_EQ(pageId(), "form_detail_page");
+    EXPECT_EQ(receivedFiles(), (QStringList{"1.wav", "2.wav", "form.json"}));
+}
+
+TEST_F(KeepingAnswers, ARecordingThatCannotBeStoredDoesNotHoldTheAnswersBack) {
+    sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
+    begin();
+    tap(option(0));
+    const QString files = options().storageDir + "/formFilesFolder";
+    QDir(files).removeRecursively();
+    File(files).write("no folder");
     submit();
-    EXPECT_EQ(receivedFiles(), (QStringList{"1.wav", "form.json"}));
+    EXPECT_EQ(receivedAnswers(), QStringList{"1:101:"});
+    EXPECT_EQ(pageId(), "form_page");
+    tapDialogButton("back");
+    EXPECT_EQ(pageId(), "form_detail_page");
 }
 
 TEST_F(KeepingAnswers, ALatePhotographGoesToItsOwnQuestionAndSparesAnOpenDialog) {
@@ -235,6 +268,15 @@ TEST_F(KeepingAnswers, ALatePhotographGoesToItsOwnQuestionAndSparesAnOpenDialog)
     submit();
     EXPECT_EQ(receivedAnswers(), QStringList{"2:-1:x"});
     EXPECT_EQ(receivedFiles(), (QStringList{"1.jpg", "form.json"}));
+}
+
+TEST_F(KeepingAnswers, OnIOSTheCameraOpensAtOnce) {
+    options().device = DeviceProfile::IPad;
+    const auto& camera = FakeCamera::install();
+    addQuestionWithFiles();
+    begin();
+    tapNamed("attach_mc");
+    EXPECT_TRUE(camera.wasOpened() && !PopMenu1::isOpen());
 }
 
 TEST_F(KeepingAnswers, APickedFileIsAttachedWithItsExtension) {
