@@ -39,6 +39,14 @@ struct OpenStores : Object {
     std::map<QString, KeyValueStore> byName;
 };
 
+/// Every start sets the language and the first-run flag again, which need not wait for the disk.
+bool isRepeat(const QVariant& held, const QVariant& value) {
+    // QVariant takes 1 for 1.0, and a null text for an empty one; so not for lists or empty texts.
+    const bool isPlain = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Double ||
+                         (value.typeId() == QMetaType::QString && !value.toString().isEmpty());
+    return isPlain && held.typeId() == value.typeId() && held == value;
+}
+
 File fileOfStore(const QString& name) {
     const QString fileName = QString::fromLatin1(QUrl::toPercentEncoding(name)) + ".store";
     return File::applicationStorageDirectory().resolvePath("stores/" + fileName);
@@ -70,6 +78,8 @@ KeyValueStore::KeyValueStore(const QString& name) : file_(fileOfStore(name)) {
 void KeyValueStore::setValue(const QString& key, const QVariant& value) {
     if (!StoreFormat::canHold(value))
         throw TextMessage("A store takes only numbers, texts, bytes, dates, and lists and maps");
+    if (isRepeat(entries_.value(key), value))
+        return;
     entries_.insert(key, value);
     changed_ = true;
 }
