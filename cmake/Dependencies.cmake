@@ -15,5 +15,8 @@ if(TAVELIN_BUILD_TESTS OR TAVELIN_BUILD_BENCH)
     find_package(benchmark REQUIRED)
     # References to check our own shaper and calendar against; the application never links them.
     pkg_check_modules(FriBidi REQUIRED IMPORTED_TARGET fribidi)
+    pkg_check_modules(GStreamer REQUIRED IMPORTED_TARGET gstreamer-1.0)
+    # Its -pthread changes nothing on glibc, but would not match the precompiled header.
+    set_property(TARGET PkgConfig::GStreamer PROPERTY INTERFACE_COMPILE_OPTIONS "")
     pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 endif()

@@ -5,6 +5,7 @@ extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserv
     return "leak:libfontconfig\nleak:libglib-2.0\nleak:libpulse\n";
 }
 
+// The leak check can crash when it guesses the extent of a plug-in's thread-local storage.
 extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }

@@ -1,8 +1,8 @@
+#include "RealMediaTest.h"
 #include "media/recorder/SoundRecorder.h"
 #include "media/sound/SoundPlayer.h"
 #include "runtime/device/Microphone.h"
 #include "runtime/io/File.h"
-#include "support/RealMediaTest.h"
 
 namespace tavelin {
 

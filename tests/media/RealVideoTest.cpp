@@ -1,8 +1,8 @@
+#include "RealMediaTest.h"
 #include "media/camera/DeviceImage.h"
 #include "media/video/VideoClass.h"
 #include "media/video/VideoEvents.h"
 #include "runtime/display/ImageCodec.h"
-#include "support/RealMediaTest.h"
 
 namespace tavelin {
 

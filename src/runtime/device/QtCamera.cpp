@@ -1,5 +1,5 @@
-#include "runtime/core/EventLoop.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Timer.h"
 #include "runtime/device/Camera.h"
 #include "runtime/device/Viewfinder.h"
 
@@ -9,6 +9,7 @@
 #include <QImageCapture>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QMediaFormat>
 #include <QMediaRecorder>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -21,6 +22,9 @@ namespace tavelin {
 
 namespace {
 
+/// Qt reports neither a camera that cannot be opened nor a photograph that it cannot encode.
+constexpr qint64 longestWait = 20'000;
+
 QCameraDevice rearCamera() {
     for (const QCameraDevice& device : QMediaDevices::videoInputs()) {
         if (device.position() == QCameraDevice::BackFace)
@@ -30,23 +34,29 @@ QCameraDevice rearCamera() {
 }
 
 /// One showing of the viewfinder. `onEnd` gets the photograph or the video, or nothing.
-class Shoot {
+class Shoot final : public Object {
 public:
     enum class Kind { Photograph, Video };
 
     Shoot(Kind kind, Callback<const QByteArray&> onEnd) : onEnd_(std::move(onEnd)) {
         session_.setCamera(&camera_);
         session_.setVideoSink(&preview_);
-        on(&preview_, &QVideoSink::videoFrameChanged,
-           [this](const QVideoFrame& frame) { viewfinder_.showFrame(frame.toImage()); });
+        on(&preview_, &QVideoSink::videoFrameChanged, [this](const QVideoFrame& frame) {
+            if (frame.isValid())
+                firstPicture_.stop();
+            viewfinder_.showFrame(frame.toImage());
+        });
         on(&camera_, &QCamera::errorOccurred, [this] { fail(camera_.errorString()); });
         on(&viewfinder_, &QDialog::rejected, [this] { onEnd_({}); });
         kind == Kind::Video ? prepareVideo() : preparePhotograph();
 
+        failUnlessStopped(firstPicture_, "It gives no picture");
         camera_.start();
         viewfinder_.setShutterEnabled(kind == Kind::Video || capture_.isReadyForCapture());
         viewfinder_.show();
     }
+
+    Kind kind() const { return filming_ ? Kind::Video : Kind::Photograph; }
 
 private:
     struct Filming {
@@ -73,6 +83,12 @@ private:
         QMediaRecorder* recorder = &filming_->recorder;
         session_.setAudioInput(&filming_->microphone);
         session_.setRecorder(recorder);
+        // Qt's own choice, and H.264, can end at an encoder that does not work. A platform
+        // without these codecs takes its nearest.
+        QMediaFormat format(QMediaFormat::MPEG4);
+        format.setVideoCodec(QMediaFormat::VideoCodec::MPEG4);
+        format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
+        recorder->setMediaFormat(format);
         recorder->setOutputLocation(QUrl::fromLocalFile(folder_.filePath("video")));
         on(recorder, &QMediaRecorder::errorOccurred,
            [this, recorder] { fail(recorder->errorString()); });
@@ -86,13 +102,18 @@ private:
     }
 
     void release() {
-        // Only a saved file carries the Exif block, which says how the device was held.
-        if (!filming_)
+        // Without a folder Qt would save among the user's own pictures.
+        if (!folder_.isValid()) {
+            fail(folder_.errorString());
+        } else if (!filming_) {
+            failUnlessStopped(saving_, "The photograph was not saved");
+            // Only a saved file carries the Exif block, which says how the device was held.
             capture_.captureToFile(folder_.filePath("photograph.jpg"));
-        else if (filming_->recorder.recorderState() == QMediaRecorder::StoppedState)
+        } else if (filming_->recorder.recorderState() == QMediaRecorder::StoppedState) {
             filming_->recorder.record();
-        else
+        } else {
             filming_->recorder.stop();
+        }
     }
 
     void take(const QString& path) {
@@ -103,12 +124,18 @@ private:
             fail(file.errorString());
     }
 
+    void failUnlessStopped(Timer& timer, const QString& reason) {
+        timer.startOnce(longestWait, {this, [this, reason] { fail(reason); }});
+    }
+
     void fail(const QString& reason) {
         Log::warning("The camera failed: " + reason);
         onEnd_({});
     }
 
     Callback<const QByteArray&> onEnd_;
+    Timer firstPicture_;
+    Timer saving_;
     QTemporaryDir folder_;
     QCamera camera_{rearCamera()};
     QImageCapture capture_;
@@ -136,26 +163,29 @@ private:
     void open(Shoot::Kind kind, CaptureRequest request) {
         request_ = std::move(request);
         // A second tap on the caller's button finds the viewfinder already open.
-        if (!shoot_)
-            shoot_.emplace(kind, Callback<const QByteArray&>(this, &QtCamera::endLater));
+        if (shoot_ && shoot_->kind() == kind && !ending_.isRunning())
+            return;
+        ending_.stop();
+        shoot_.emplace(kind, Callback<const QByteArray&>(this, &QtCamera::endLater));
     }
 
     // The shoot cannot be destroyed from inside one of its own signals.
     void endLater(const QByteArray& taken) {
-        if (std::exchange(ending_, true))
-            return;
-        EventLoop::post({this, [this, taken] {
-                             shoot_.reset();
-                             ending_ = false;
-                             if (taken.isEmpty())
-                                 request_.onCancel();
-                             else
-                                 request_.onCaptured({.bytes = taken});
-                         }});
+        if (!ending_.isRunning())
+            ending_.startOnce(0, {this, [this, taken] { end(taken); }});
+    }
+
+    void end(const QByteArray& taken) {
+        shoot_.reset();
+        const CaptureRequest request = std::exchange(request_, {});
+        if (taken.isEmpty())
+            request.onCancel();
+        else
+            request.onCaptured({.bytes = taken});
     }
 
     CaptureRequest request_;
-    bool ending_ = false;
+    Timer ending_;
     std::optional<Shoot> shoot_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestCamera.h"
 #include "runtime/io/File.h"
 #include "support/StageTest.h"
 
@@ -12,6 +13,7 @@ namespace tavelin {
 class RealMediaTest : public StageTest {
 protected:
     static void SetUpTestSuite() {
+        TestCamera::plugIn();
         const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
         const QString socket = folder + "/pulse-socket";
         qputenv("PULSE_SERVER", "unix:" + socket.toLocal8Bit());

@@ -1,0 +1,70 @@
+#include "RealMediaTest.h"
+#include "media/camera/DeviceImage.h"
+#include "runtime/device/Camera.h"
+#include "runtime/display/ImageCodec.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace tavelin {
+
+namespace {
+
+constexpr auto blueScene = "videotestsrc is-live=true pattern=blue";
+
+bool isBlue(const QImage& picture) {
+    const QRgb pixel = picture.pixel(picture.rect().center());
+    return qBlue(pixel) > 200 && qRed(pixel) < 50 && qGreen(pixel) < 50;
+}
+
+QWidget* viewfinder() {
+    return QApplication::activeModalWidget();
+}
+
+QPushButton* control(const char* name) {
+    return viewfinder() ? viewfinder()->findChild<QPushButton*>(name) : nullptr;
+}
+
+bool canRelease() {
+    return control("shutter") && control("shutter")->isEnabled();
+}
+
+bool showsScene() {
+    return viewfinder() && isBlue(viewfinder()->grab().toImage());
+}
+
+TEST_F(RealMediaTest, PhotographsAreTakenAndCancelledInTheViewfinder) {
+    TestCamera::setSource(blueScene);
+    provideService<Camera>(Camera::createDefault());
+    ASSERT_TRUE(DeviceImage::isSupported());
+
+    for (const char* pressed : {"shutter", "cancel", "shutter"}) {
+        int completions = 0;
+        DeviceImage::getCameraImage({this, [&] { ++completions; }});
+        ASSERT_TRUE(waitUntil([] { return canRelease() && showsScene(); })) << log().toStdString();
+        control(pressed)->click();
+        ASSERT_TRUE(waitUntil([&] { return completions > 0; }));
+        EXPECT_FALSE(viewfinder());
+        if (pressed == std::string("cancel"))
+            EXPECT_TRUE(DeviceImage::imageBytes().isNull());
+        else
+            EXPECT_TRUE(isBlue(ImageCodec::decode(DeviceImage::imageBytes())));
+        advance(100);
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST_F(RealMediaTest, ACameraThatGivesNoPictureCountsAsCancelled) {
+    TestCamera::setSource("v4l2src device=/dev/null");
+    provideService<Camera>(Camera::createDefault());
+    bool completed = false;
+    DeviceImage::getCameraImage({this, [&] { completed = true; }});
+    advance(20'100);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(viewfinder());
+    EXPECT_TRUE(DeviceImage::imageBytes().isNull());
+}
+
+} // namespace
+
+} // namespace tavelin
