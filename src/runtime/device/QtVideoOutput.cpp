@@ -12,12 +12,16 @@
 #include <QVideoSink>
 
 #include <algorithm>
+#include <optional>
 
 namespace tavelin {
 
 namespace {
 
 constexpr int stallCheckPeriod = 500;
+constexpr int longestStallCheckPeriod = 16'000;
+/// How far from the place that it was sent to a paused player may stand, in milliseconds.
+constexpr qint64 seekTolerance = 100;
 
 /// The Qt objects of one video. Making them loads the media back end.
 struct Playback : Object {
@@ -27,7 +31,12 @@ struct Playback : Object {
     /// On real time, as the player is.
     QTimer stallCheck;
     qint64 checkedPosition = -1;
-    bool pictureDue = false;
+    /// What the player was last told; a late notice of the end can stop it all the same.
+    bool paused = false;
+    /// Where the last seek went, until the video plays on from there.
+    std::optional<qint64> sought;
+    /// The sink's picture from before that seek, until a new one has come.
+    std::optional<QVideoFrame> stalePicture;
     bool announced = false;
     bool ended = false;
 };
@@ -52,20 +61,29 @@ public:
     }
 
     void pause() override {
-        if (playback_)
-            playback_->player.pause();
+        if (!playback_)
+            return;
+        playback_->paused = true;
+        playback_->player.pause();
+        if (frame_.isNull() && !playback_->sought)
+            moveTo(playback_->player.position());
     }
 
     void resume() override {
-        if (playback_)
-            playback_->player.play();
+        if (!playback_)
+            return;
+        leaveStoppedState();
+        playback_->paused = playback_->ended = false;
+        playback_->sought.reset();
+        playback_->stallCheck.start(stallCheckPeriod);
+        playback_->player.play();
     }
 
     void seek(int seconds) override {
         if (!playback_)
             return;
-        playback_->pictureDue = true;
-        playback_->player.setPosition(qint64(seconds) * 1000);
+        playback_->stallCheck.start(stallCheckPeriod);
+        moveTo(qint64(seconds) * 1000);
     }
 
     void close() override {
@@ -105,6 +123,21 @@ private:
         QObject::connect(sender, signal, sender, call, Qt::QueuedConnection);
     }
 
+    // A stopped player shows no pictures, and on leaving that state it undoes a seek under way.
+    void leaveStoppedState() {
+        if (playback_->announced && playback_->player.playbackState() == QMediaPlayer::StoppedState)
+            playback_->player.pause();
+    }
+
+    void moveTo(qint64 position) {
+        leaveStoppedState();
+        QMediaPlayer& player = playback_->player;
+        playback_->sought = position;
+        playback_->stalePicture = playback_->pictures.videoFrame();
+        // Qt ignores a seek to where it believes it is.
+        player.setPosition(player.position() == position ? position + 1 : position);
+    }
+
     void announce() {
         const QMediaPlayer& player = playback_->player;
         const bool loading = player.mediaStatus() == QMediaPlayer::LoadingMedia;
@@ -129,22 +162,34 @@ private:
         const QMediaPlayer& player = playback_->player;
         const bool ranOut = player.playbackState() == QMediaPlayer::PlayingState &&
                             player.duration() > 0 && player.position() >= player.duration();
-        const bool ended = ranOut || player.mediaStatus() == QMediaPlayer::EndOfMedia;
+        const bool ended =
+            !playback_->paused && (ranOut || player.mediaStatus() == QMediaPlayer::EndOfMedia);
         if (!std::exchange(playback_->ended, ended) && ended && client)
             client->onPlayStatus(QVariantMap{{"code", VideoStreamClient::playbackComplete}});
     }
 
     // On a busy machine a resumed player can stand still while it claims to play, and a paused one
-    // can lose the picture that it was sent to. Another seek mends both.
+    // can miss the place that it was sent to, or lose its picture. Another seek mends these. Each
+    // gets twice the time of the last, as the cause may also be a slow download.
     void watchForStall() {
-        QMediaPlayer& player = playback_->player;
-        const bool playing =
-            playback_->announced && player.playbackState() == QMediaPlayer::PlayingState;
-        const qint64 position = playing || playback_->pictureDue ? player.position() : -1;
-        if (std::exchange(playback_->checkedPosition, position) != position || position < 0)
-            return;
-        playback_->pictureDue = false;
-        player.setPosition(position + 1);
+        Playback& playback = *playback_;
+        const qint64 position = playback.player.position();
+        const qint64 moved = position - std::exchange(playback.checkedPosition, position);
+        const bool playing = playback.player.playbackState() == QMediaPlayer::PlayingState;
+        const int period = playback.stallCheck.interval();
+        if (playing && std::abs(moved) > 1) {
+            playback.stallCheck.start(stallCheckPeriod);
+        } else if (playback.announced && period < longestStallCheckPeriod &&
+                   (playing || missedSeek(position))) {
+            playback.stallCheck.start(2 * period);
+            moveTo(playback.sought.value_or(position));
+        }
+    }
+
+    bool missedSeek(qint64 position) const {
+        const std::optional<qint64> sought = playback_->sought;
+        return playback_->paused && sought &&
+               (playback_->stalePicture || std::abs(position - *sought) > seekTolerance);
     }
 
     void fail() {
@@ -158,7 +203,11 @@ private:
         const QVideoFrame frame = playback_->pictures.videoFrame();
         if (!frame.isValid())
             return;
-        playback_->pictureDue = false;
+        if (frame != playback_->stalePicture) {
+            playback_->stalePicture.reset();
+            if (!playback_->paused)
+                playback_->sought.reset();
+        }
         frame_ = frame.toImage();
         dispatchEvent(Event(NEW_FRAME));
     }
