@@ -39,7 +39,6 @@ public:
     enum class Kind { Photograph, Video };
 
     Shoot(Kind kind, Callback<const QByteArray&> onEnd) : onEnd_(std::move(onEnd)) {
-        session_.setCamera(&camera_);
         session_.setVideoSink(&preview_);
         on(&preview_, &QVideoSink::videoFrameChanged, [this](const QVideoFrame& frame) {
             if (frame.isValid())
@@ -51,6 +50,9 @@ public:
         kind == Kind::Video ? prepareVideo() : preparePhotograph();
 
         failUnlessStopped(firstPicture_, "It gives no picture");
+        // Last, as it sets the pictures flowing. A preview that joins later can stay paused, and
+        // then closing the session never returns.
+        session_.setCamera(&camera_);
         camera_.start();
         viewfinder_.setShutterEnabled(kind == Kind::Video || capture_.isReadyForCapture());
         viewfinder_.show();
