@@ -27,7 +27,8 @@ protected:
 
 TEST_F(RecorderTest, WaveHasTheCanonicalLayoutAndNeverWrapsRound) {
     const float samples[] = {0.5F, -1, 1.5F, -40, float(NaN), INFINITY};
-    EXPECT_EQ(WaveEncoder().encode(samples, {.channels = 1}),
+    const QByteArray bytes(reinterpret_cast<const char*>(samples), sizeof samples);
+    EXPECT_EQ(WaveEncoder().encode(bytes, {.channels = 1}),
               "RIFF" + QByteArray::fromHex("30000000") + "WAVEfmt " +
                   QByteArray::fromHex("10000000 0100 0100 44ac0000 88580100 0200 1000") + "data" +
                   QByteArray::fromHex("0c000000 ff3f 0180 ff7f 0180 0000 ff7f"));

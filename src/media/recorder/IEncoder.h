@@ -4,8 +4,6 @@
 
 #include <QByteArray>
 
-#include <span>
-
 namespace tavelin {
 
 struct EncodingFormat {
@@ -17,7 +15,8 @@ struct EncodingFormat {
 /// Turns captured samples into the bytes of a sound file.
 class IEncoder : public Object {
 public:
-    virtual QByteArray encode(std::span<const float> samples, const EncodingFormat& format) = 0;
+    /// `samples` holds 32-bit floats. Moving it in lets the encoder work in the same memory.
+    virtual QByteArray encode(QByteArray samples, const EncodingFormat& format) = 0;
 };
 
 } // namespace tavelin

@@ -38,10 +38,10 @@ void VoiceCapture::stop() {
     // Stopping hands over the last samples, so we are still listening here.
     if (connected_)
         connected_->stop();
-    const QList<float> samples = std::exchange(samples_, {});
+    QByteArray samples = std::exchange(samples_, {});
     const int rate = Microphone::sampleRateOf(connected_ ? connectedRateCode_ : settings_.rateCode);
     discard();
-    output_ = encoder_->encode(samples, {.channels = 1, .bits = 16, .rate = rate});
+    output_ = encoder_->encode(std::move(samples), {.channels = 1, .bits = 16, .rate = rate});
     dispatchEvent(Event(Event::COMPLETE));
 }
 
@@ -73,11 +73,8 @@ void VoiceCapture::take(SampleDataEvent& batch) {
         return;
     progress_.time = double(service<Clock>().elapsed() - timeBase_);
     dispatchEvent(progress_);
-    if (!recording_)
-        return;
-    const qsizetype end = samples_.size();
-    samples_.resize(end + std::ssize(batch.samples));
-    std::copy(batch.samples.begin(), batch.samples.end(), samples_.begin() + end);
+    if (recording_)
+        samples_.append(QByteArrayView(std::as_bytes(batch.samples)));
 }
 
 void VoiceCapture::restartTime() {

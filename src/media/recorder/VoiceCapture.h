@@ -5,8 +5,6 @@
 #include "runtime/device/Microphone.h"
 #include "runtime/io/Permissions.h"
 
-#include <QList>
-
 namespace tavelin {
 
 /// Collects the microphone's samples, after asking for the permission, and encodes them when it is
@@ -52,7 +50,7 @@ private:
     bool paused_ = false;
     qint64 timeBase_ = 0;
     RecordingEvent progress_;
-    QList<float> samples_;
+    QByteArray samples_;
     QByteArray output_;
 };
 

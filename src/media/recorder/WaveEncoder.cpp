@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tavelin {
 
@@ -33,21 +34,23 @@ QByteArray header(quint32 dataSize, const EncodingFormat& format) {
 
 } // namespace
 
-QByteArray WaveEncoder::encode(std::span<const float> samples, const EncodingFormat& format) {
-    const qsizetype dataSize = std::ssize(samples) * 2;
-    QByteArray wave = header(quint32(dataSize), format);
-    wave.resize(headerSize + dataSize);
-
+// In place: ten minutes are 106 MB of floats, and a second buffer would add half as much again.
+QByteArray WaveEncoder::encode(QByteArray samples, const EncodingFormat& format) {
+    const qsizetype count = samples.size() / qsizetype(sizeof(float));
     const double scale = fullScale * volume_;
-    char* out = wave.data() + headerSize;
-    for (const float sample : samples) {
-        const double scaled = sample * scale;
+    char* bytes = samples.data();
+    for (qsizetype i = 0; i < count; ++i) {
+        const double scaled = qFromUnaligned<float>(bytes + i * sizeof(float)) * scale;
         const double held =
             std::min(fullScale, std::max(-fullScale, std::isnan(scaled) ? 0 : scaled));
-        qToLittleEndian(qint16(held), out);
-        out += 2;
+        qToLittleEndian(qint16(held), bytes + i * 2);
     }
-    return wave;
+    const qsizetype dataSize = count * 2;
+    samples.resize(headerSize + dataSize);
+    std::memmove(samples.data() + headerSize, samples.constData(), dataSize);
+    samples.replace(0, headerSize, header(quint32(dataSize), format));
+    samples.squeeze();
+    return samples;
 }
 
 } // namespace tavelin

@@ -12,7 +12,7 @@ public:
 
     explicit WaveEncoder(double volume = 1) : volume_(volume) {}
 
-    QByteArray encode(std::span<const float> samples, const EncodingFormat& format = {}) override;
+    QByteArray encode(QByteArray samples, const EncodingFormat& format = {}) override;
 
 private:
     double volume_;
