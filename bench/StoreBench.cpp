@@ -15,7 +15,11 @@ TEST_F(StoreBench, SavingALargeText) {
     const QByteArray bytes = archive.toUtf8();
     const File plain(scratchPath("plain"));
 
-    const double saving = bestOf(9, [&] { EXPECT_TRUE(GlobalStorage::save("archive", archive)); });
+    // Two in turn, since a value that the store already holds is not written.
+    const QString texts[] = {archive, ' ' + archive};
+    int turn = 0;
+    const double saving =
+        bestOf(9, [&] { EXPECT_TRUE(GlobalStorage::save("archive", texts[turn++ % 2])); });
     const double writing = bestOf(9, [&] { plain.write(bytes); });
     reportRatio("Saving a text of 10 million units", saving, "its bytes written and synced",
                 writing, 3);
