@@ -12,7 +12,7 @@ class PopField;
 
 /// The whole application, started as its program starts it, against a stand-in server of its own
 /// (docs/protocol.md lists its members and todos). Everything that works it taps and types, and
-/// then lets the screen settle. A helper that cannot find what it should tap raises a RuntimeError
+/// then lets the screen settle. A step that cannot find what it should tap raises a RuntimeError
 /// that lists what shows.
 class ScreensTest : public StageTest {
 protected:
