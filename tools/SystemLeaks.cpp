@@ -2,7 +2,7 @@
 
 // Leaks inside system libraries that we cannot mend.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libpulse\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libpulse\nleak:libsrt\n";
 }
 
 // The leak check can crash when it guesses the extent of a plug-in's thread-local storage.
