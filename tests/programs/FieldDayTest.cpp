@@ -178,7 +178,7 @@ public:
 
 TEST_P(SplitFieldDay, KillsAtRandomMoments) {
     // One undisturbed run tells how long each stretch takes on this machine.
-    std::array<qint64, 3> stretches{};
+    std::array<qint64, 4> stretches{};
     const auto work = [&](DrivenApp& app, const std::function<void(int stretch)>& begins) {
         begins(0);
         openTodo(app);
@@ -187,8 +187,9 @@ TEST_P(SplitFieldDay, KillsAtRandomMoments) {
         app.wait(400);
         begins(2);
         EXPECT_TRUE(submit(app));
-        waitForUploads(app);
         begins(3);
+        waitForUploads(app);
+        begins(4);
     };
     {
         DrivenApp app(arguments());
@@ -202,8 +203,12 @@ TEST_P(SplitFieldDay, KillsAtRandomMoments) {
 
     Dice dice(GetParam());
     for (int kill = 0; kill < repeats(3, 200 / parts); ++kill) {
+        // Online, a form is uploaded before the screen confirms it, and the disk proves nothing.
+        const bool offline = kill % 3 == 0;
+        if (offline)
+            server->misbehave({.kind = Fault::Offline});
         // Most kills fall where the form is stored and uploaded.
-        const int target = dice.oneOf(std::array{0, 1, 2, 2, 2});
+        const int target = offline ? 3 : dice.oneOf(std::array{0, 0, 1, 2, 2, 2, 3});
         const std::chrono::microseconds delay(stretches.at(target) * dice.below(1000) / 1000);
         DrivenApp app(arguments());
         std::future<void> killer;
@@ -219,6 +224,7 @@ TEST_P(SplitFieldDay, KillsAtRandomMoments) {
         } catch (const DrivenApp::Gone&) {
             ASSERT_TRUE(killer.valid()) << "it ended by itself";
         }
+        server->behave();
     }
     expectNothingLost();
     qInfo() << confirmed.size() << "forms confirmed," << server->receivedForms().size()
