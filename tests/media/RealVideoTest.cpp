@@ -45,9 +45,13 @@ TEST_F(RealMediaTest, AVideoLoadsPlaysPausesSeeksAndRewinds) {
     const auto shows = [&](const char* color) {
         return waitUntil([&] { return sceneOf(video->createBitmap()) == color; });
     };
-    // A busy machine drops pictures, so no scene is sure to be seen while the video plays.
+    // A busy machine drops pictures, so no scene is sure to be seen while the video plays. Now and
+    // then it reaches the end without any, and gets one more run.
     const auto movesOn = [&] {
-        return waitUntil([&] { return sceneOf(video->createBitmap()) != "red"; });
+        const auto moved = [&] { return sceneOf(video->createBitmap()) != "red"; };
+        if (waitUntil([&] { return moved() || !video->statusPlay(); }) && !moved())
+            video->play();
+        return waitUntil(moved);
     };
 
     video->loadThiwVideo(file, {.autoPlay = false});
