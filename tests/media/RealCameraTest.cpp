@@ -4,6 +4,7 @@
 #include "runtime/display/ImageCodec.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPushButton>
 
 namespace tavelin {
@@ -52,6 +53,25 @@ TEST_F(RealMediaTest, PhotographsAreTakenAndCancelledInTheViewfinder) {
         advance(100);
         EXPECT_EQ(completions, 1);
     }
+}
+
+TEST_F(RealMediaTest, AVideoIsFilmedInTheViewfinder) {
+    TestCamera::setSource(blueScene);
+    provideService<Camera>(Camera::createDefault());
+    bool completed = false;
+    DeviceImage::getVideoCamera({this, [&] { completed = true; }});
+    ASSERT_TRUE(waitUntil([] { return canRelease() && showsScene(); }));
+    control("shutter")->click();
+    // The recorder runs on real time.
+    const QDeadlineTimer filmed(3000);
+    ASSERT_TRUE(waitUntil([&] { return filmed.hasExpired(); }) && canRelease());
+    control("shutter")->click();
+    ASSERT_TRUE(waitUntil([&] { return completed; }));
+
+    ASSERT_FALSE(DeviceImage::videoBytes().isEmpty()) << log().toStdString();
+    File(scratchPath("film")).write(DeviceImage::videoBytes());
+    run("ffmpeg", {"-i", scratchPath("film"), "-frames:v", "1", scratchPath("still.png")});
+    EXPECT_TRUE(isBlue(QImage(scratchPath("still.png"))));
 }
 
 TEST_F(RealMediaTest, ACameraThatGivesNoPictureCountsAsCancelled) {

@@ -85,11 +85,11 @@ private:
         QMediaRecorder* recorder = &filming_->recorder;
         session_.setAudioInput(&filming_->microphone);
         session_.setRecorder(recorder);
-        // Qt's own choice, and H.264, can end at an encoder that does not work. A platform
-        // without these codecs takes its nearest.
-        QMediaFormat format(QMediaFormat::MPEG4);
-        format.setVideoCodec(QMediaFormat::VideoCodec::MPEG4);
-        format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
+        // Qt's own choice, H.264 and MPEG-4 can each end at an encoder that does not work. A
+        // platform without these codecs takes its nearest.
+        QMediaFormat format(QMediaFormat::WebM);
+        format.setVideoCodec(QMediaFormat::VideoCodec::VP8);
+        format.setAudioCodec(QMediaFormat::AudioCodec::Opus);
         recorder->setMediaFormat(format);
         recorder->setOutputLocation(QUrl::fromLocalFile(folder_.filePath("video")));
         on(recorder, &QMediaRecorder::errorOccurred,
@@ -112,10 +112,20 @@ private:
             // Only a saved file carries the Exif block, which says how the device was held.
             capture_.captureToFile(folder_.filePath("photograph.jpg"));
         } else if (filming_->recorder.recorderState() == QMediaRecorder::StoppedState) {
-            filming_->recorder.record();
+            startFilming();
         } else {
             filming_->recorder.stop();
         }
+    }
+
+    void startFilming() {
+        filming_->recorder.record();
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+        // Qt's GStreamer back end links the encoder before starting it, and a picture that arrives
+        // in between stops the camera for good.
+        session_.setCamera(nullptr);
+        session_.setCamera(&camera_);
+#endif
     }
 
     void take(const QString& path) {
