@@ -5,6 +5,7 @@
 #include "content/pages/Contents.h"
 #include "content/shaping/Unicode.h"
 #include "foundation/stage/StageManager.h"
+#include "foundation/storage/GlobalStorage.h"
 #include "media/location/MyLocation.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Numbers.h"
@@ -14,6 +15,7 @@
 #include "survey/managers/Manager.h"
 #include "survey/managers/UserEvent.h"
 #include "widgets/picker/FileBrowser2.h"
+#include "widgets/popup/Hints.h"
 #include "widgets/popup/PopMenu.h"
 #include "widgets/scroll/ScrollKV.h"
 
@@ -83,10 +85,17 @@ FeedBackMain::FeedBackMain(const QString& /*staticLang*/, bool activateLocationT
     setTableColors(config);
     // Art that lacks one of its controls should stop the start, not an interview.
     make<QuestionsPage>();
+    if (GlobalStorage::hasLostData())
+        addEventListener(AppEvent::HOME_IS_READY, this, &FeedBackMain::tellOfLostData);
 }
 
 void FeedBackMain::goHome() {
     dispatchEvent(AppEventContent(Contents::homeLink()));
+}
+
+void FeedBackMain::tellOfLostData() {
+    removeEventListeners(AppEvent::HOME_IS_READY, this);
+    Hints::show(Contents::lang().t["stored_data_lost"], {.delyTime = 0});
 }
 
 } // namespace tavelin

@@ -5,7 +5,8 @@
 namespace tavelin {
 
 /// The survey application: the shell with this application's options, its components' settings and
-/// the survey data. It goes home whenever the member is signed out.
+/// the survey data. It goes home whenever the member is signed out, and tells the member once the
+/// home page is ready when stored data was damaged beyond repair.
 class FeedBackMain : public AppWithContent {
 public:
     /// `staticLang` has no effect: the setting `defaultlang` chooses the language.
@@ -13,6 +14,7 @@ public:
 
 private:
     void goHome();
+    void tellOfLostData();
 };
 
 } // namespace tavelin

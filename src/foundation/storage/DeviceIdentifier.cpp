@@ -39,10 +39,12 @@ struct Identity {
         generated = identifier.isEmpty();
         if (generated)
             identifier = generatedIdentifier();
+        renewed = generated && store().wasLost();
     }
 
     QString identifier;
     bool generated;
+    bool renewed;
 };
 
 } // namespace
@@ -63,6 +65,10 @@ QString DeviceIdentifier::DeviceEncryptedKey(const QString& passWord) {
     const QString salt = QStringLiteral("پژ");
     const bool matches = !passWord.isEmpty() && passWord == settings().accessCode;
     return md5((matches ? service<Identity>().identifier : QStringLiteral("notmatched")) + salt);
+}
+
+bool DeviceIdentifier::wasRenewed() {
+    return service<Identity>().renewed;
 }
 
 bool DeviceIdentifier::ensureStored() {

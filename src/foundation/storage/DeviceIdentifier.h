@@ -19,6 +19,10 @@ public:
     /// A digest of the identifier for the right access code, and a fixed one for any other text.
     static QString DeviceEncryptedKey(const QString& passWord);
 
+    /// True when the identifier's store was damaged beyond its copy, so that this run has a new
+    /// identifier and what was ciphered with the old one cannot be read.
+    static bool wasRenewed();
+
     /// Tries again to store an identifier whose first write failed. While this is false, the next
     /// run could not read what is ciphered now.
     static bool ensureStored();

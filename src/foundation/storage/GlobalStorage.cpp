@@ -79,6 +79,9 @@ struct Stores : Object {
     QString identifier = DeviceIdentifier::DeviceUniqueId();
     KeyValueStore& first = KeyValueStore::named("MyGlobalStorage2");
     KeyValueStore& bigTexts = KeyValueStore::named("MyGlobalStoragebigData");
+    bool lostData =
+        first.wasLost() || bigTexts.wasLost() ||
+        (DeviceIdentifier::wasRenewed() && !(first.keys().isEmpty() && bigTexts.keys().isEmpty()));
     QHash<QString, QVariant> memory;
     QSet<QString> outgrown;
     QString writeError;
@@ -121,6 +124,10 @@ void GlobalStorage::Clear(const QString& id) {
     auto& stores = service<Stores>();
     stores.first.setValue(stores.entryName(id), {});
     stores.writeOutAsked = true;
+}
+
+bool GlobalStorage::hasLostData() {
+    return service<Stores>().lostData;
 }
 
 QString GlobalStorage::writeError() {

@@ -44,6 +44,10 @@ public:
     static void Delete(const QString& id);
     static void Clear(const QString& id);
 
+    /// True when values of earlier runs are gone: a store file was damaged and so was its copy, or
+    /// the identifier that keys them had to be made anew while they held entries.
+    static bool hasLostData();
+
     /// Why the last write to the disk failed; empty when it did not.
     static QString writeError();
 

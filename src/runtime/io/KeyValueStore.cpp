@@ -1,6 +1,7 @@
 #include "runtime/io/KeyValueStore.h"
 
 #include "runtime/core/Clock.h"
+#include "runtime/core/Errors.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Services.h"
 #include "runtime/host/Application.h"
@@ -58,19 +59,69 @@ KeyValueStore& KeyValueStore::named(const QString& name) {
     return service<OpenStores>().byName.try_emplace(name, name).first->second;
 }
 
-KeyValueStore::KeyValueStore(const QString& name) : file_(fileOfStore(name)) {
-    if (!file_.exists())
+KeyValueStore::KeyValueStore(const QString& name)
+    : file_(fileOfStore(name)), copy_(file_.path() + ".copy") {
+    if (readFrom(file_))
         return;
-    try {
-        entries_ = StoreFormat::decode(file_.read());
-        return;
-    } catch (const RuntimeError& error) {
-        Log::warning(QStringLiteral("The store %1 is damaged: %2").arg(name, error.text()));
+    const bool isDamaged = file_.exists();
+    damagedFileInPlace_ = isDamaged;
+    if (isDamaged) {
+        if (const QString failure = failureOf([&] { setDamagedFileAside(); }); !failure.isEmpty())
+            Log::warning(failure);
     }
-    damagedFileInPlace_ = true;
+    if (readFrom(copy_)) {
+        Log::warning(QStringLiteral("The store %1 is taken from its copy").arg(name));
+        try {
+            // A damaged file that could not be set aside is never written over.
+            if (damagedFileInPlace_)
+                throw RuntimeError("The damaged " + file_.nativePath() + " is still in place");
+            file_.write(copy_.read());
+        } catch (const RuntimeError& error) {
+            Log::warning(error.text());
+            changed_ = true;
+        }
+        return;
+    }
+    wasLost_ = isDamaged || copy_.exists();
+    if (copy_.exists()) {
+        if (const QString failure = failureOf([&] { setAside(copy_); }); !failure.isEmpty())
+            Log::warning(failure);
+    }
+}
+
+bool KeyValueStore::readFrom(const File& file) {
+    if (!file.exists())
+        return false;
     try {
-        setDamagedFileAside();
+        const QByteArray bytes = file.read();
+        entries_ = StoreFormat::decode(bytes);
+        if (file == file_)
+            keepCopyOf(bytes);
+        return true;
     } catch (const RuntimeError& error) {
+        Log::warning(QStringLiteral("The store file %1 is damaged: %2")
+                         .arg(file.nativePath(), error.text()));
+        entries_.clear();
+        return false;
+    }
+}
+
+void KeyValueStore::keepCopyOf(const QByteArray& bytes) {
+    // A file of an earlier version has no copy yet, and a damaged copy is of no use.
+    QByteArray copied;
+    failureOf([&] { copied = copy_.read(); });
+    if (copy_.exists() && copied == bytes)
+        return;
+    writeCopy({bytes});
+}
+
+void KeyValueStore::writeCopy(const QByteArrayList& pieces) {
+    try {
+        service<FileWrites>().replace(copy_, {pieces.begin(), pieces.end()});
+        copyIsStale_ = false;
+    } catch (const RuntimeError& error) {
+        // The file itself is whole; the copy is tried again with the next flush.
+        copyIsStale_ = true;
         Log::warning(error.text());
     }
 }
@@ -94,12 +145,16 @@ void KeyValueStore::clear() {
 }
 
 bool KeyValueStore::flush() {
-    if (!changed_)
+    if (!changed_) {
+        if (copyIsStale_ && file_.exists())
+            failureOf([&] { keepCopyOf(file_.read()); });
         return true;
+    }
+    QByteArrayList pieces;
     try {
         if (damagedFileInPlace_)
             setDamagedFileAside();
-        const QByteArrayList pieces = StoreFormat::encode(entries_);
+        pieces = StoreFormat::encode(entries_);
         service<FileWrites>().replace(file_, {pieces.begin(), pieces.end()});
     } catch (const RuntimeError& error) {
         writeError_ = error.text();
@@ -108,16 +163,22 @@ bool KeyValueStore::flush() {
     }
     changed_ = false;
     writeError_.clear();
+    // Only after the file: a crash between the two leaves the copy one write behind, not torn.
+    writeCopy(pieces);
     return true;
 }
 
 void KeyValueStore::setDamagedFileAside() {
+    setAside(file_);
+    damagedFileInPlace_ = false;
+}
+
+void KeyValueStore::setAside(const File& file) {
     qint64 stamp = service<Clock>().now();
-    const auto aside = [&] { return File(file_.path() + ".damaged-" + QString::number(stamp)); };
+    const auto aside = [&] { return File(file.path() + ".damaged-" + QString::number(stamp)); };
     while (aside().exists())
         ++stamp;
-    file_.moveTo(aside());
-    damagedFileInPlace_ = false;
+    file.moveTo(aside());
     Log::warning("The damaged store is kept as " + aside().nativePath());
 }
 

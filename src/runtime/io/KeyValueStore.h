@@ -10,7 +10,9 @@ namespace tavelin {
 ///
 /// Values are Qt's own types (texts, numbers, truth values, bytes, QDateTime, and lists and maps of
 /// them); texts and keys keep every 16-bit unit. Changes reach the disk with `flush`, or else at a
-/// regular exit. A file that is damaged or unreadable is set aside, and the store starts empty.
+/// regular exit. Each write is followed by a copy in a second file. A file that is damaged or
+/// unreadable is set aside; the store then starts from the copy, and empty only when that is
+/// damaged or missing too.
 class KeyValueStore {
 public:
     /// The one store of that name in this run.
@@ -36,15 +38,24 @@ public:
     const QString& writeError() const { return writeError_; }
 
     const File& file() const { return file_; }
+    /// True when a damaged file had no good copy, so that what the store held may be gone.
+    bool wasLost() const { return wasLost_; }
 
 private:
+    bool readFrom(const File& file);
+    void keepCopyOf(const QByteArray& bytes);
+    void writeCopy(const QByteArrayList& pieces);
     void setDamagedFileAside();
+    static void setAside(const File& file);
 
     File file_;
+    File copy_;
     QVariantMap entries_;
     QString writeError_;
     bool changed_ = false;
+    bool copyIsStale_ = false;
     bool damagedFileInPlace_ = false;
+    bool wasLost_ = false;
 };
 
 } // namespace tavelin

@@ -20,6 +20,7 @@ protected:
     /// What another run would find, without ending this one.
     static QVariant onDisk() { return KeyValueStore("notes").value("key"); }
     static std::vector<File> files() { return store().file().parent()->getDirectoryListing(); }
+    static File copy() { return File(store().file().path() + ".copy"); }
 };
 
 TEST_F(KeyValueStoreTest, KeepsEveryUnitAndEveryKindOfValue) {
@@ -60,7 +61,7 @@ TEST_F(KeyValueStoreTest, AFailedWriteLeavesTheOldContentAndTheValueInMemory) {
         EXPECT_TRUE(store().writeError().contains("notes.store"));
         EXPECT_EQ(store().value("key"), "new");
         EXPECT_EQ(onDisk(), "old");
-        EXPECT_EQ(files().size(), 1u);
+        EXPECT_EQ(files().size(), 2u) << "the file and its copy, and no draft";
     }
 }
 
@@ -79,7 +80,7 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsTriedAgainAtDeactivationAndAtExit) {
     EXPECT_EQ(store().value("key"), 2);
 }
 
-TEST_F(KeyValueStoreTest, EveryDamagedFileIsSetAsideWhole) {
+TEST_F(KeyValueStoreTest, EveryDamagedFileIsSetAsideWholeAndItsCopyTakesItsPlace) {
     ASSERT_TRUE(save("a form"));
     const QByteArray good = store().file().read();
     QByteArrayList damaged;
@@ -91,16 +92,50 @@ TEST_F(KeyValueStoreTest, EveryDamagedFileIsSetAsideWhole) {
     for (const QByteArray& content : damaged) {
         store().file().write(content);
         restart(Ending::Crash);
-        EXPECT_TRUE(store().keys().isEmpty());
-        EXPECT_TRUE(save("next"));
+        EXPECT_EQ(store().value("key"), "a form");
+        EXPECT_FALSE(store().wasLost());
+        ASSERT_TRUE(store().flush());
+        EXPECT_EQ(store().file().read(), good) << "written anew from the copy";
     }
 
     QByteArrayList kept;
     for (const File& file : files()) {
-        if (file != store().file())
+        if (file != store().file() && file != copy())
             kept.append(file.read());
     }
     EXPECT_EQ(kept, damaged);
+}
+
+TEST_F(KeyValueStoreTest, OnlyADamagedFileWithoutAGoodCopyLosesTheStore) {
+    enum Copy { Good, Missing, Damaged };
+    const struct {
+        bool fileIsDamaged;
+        Copy copy;
+        bool isLost;
+    } cases[] = {
+        {false, Missing, false}, // as an earlier version left it
+        {false, Damaged, false}, {true, Missing, true}, {true, Damaged, true}, {true, Good, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.fileIsDamaged << each.copy);
+        store().clear();
+        ASSERT_TRUE(save("a form"));
+        const QByteArray good = store().file().read();
+        QByteArray flipped = good;
+        flipped[good.size() / 2] ^= 0x10;
+        if (each.fileIsDamaged)
+            store().file().write(flipped);
+        if (each.copy == Missing)
+            copy().deleteFile();
+        if (each.copy == Damaged)
+            copy().write(flipped);
+
+        restart(Ending::Crash);
+        EXPECT_EQ(store().wasLost(), each.isLost);
+        EXPECT_EQ(store().value("key"), each.isLost ? QVariant() : QVariant("a form"));
+        if (!each.isLost)
+            EXPECT_EQ(copy().read(), good) << "the copy is made whole at once";
+    }
 }
 
 TEST_F(KeyValueStoreTest, AnImpossibleCountIsRefusedEvenWithAFittingChecksum) {

@@ -294,5 +294,24 @@ TEST_F(KeepingAnswers, APickedFileIsAttachedWithItsExtension) {
     EXPECT_EQ(receivedFiles(), (QStringList{"1.txt", "form.json"}));
 }
 
+TEST_F(KeepingAnswers, TheMemberIsToldOnlyOfAStoreThatItsCopyCannotReplace) {
+    const auto flip = [&](const QString& name) {
+        const File file(options().storageDir + "/stores/" + name);
+        QByteArray bytes = file.read();
+        bytes[bytes.size() / 2] ^= 0x01;
+        file.write(bytes);
+    };
+    launchAndSignIn();
+    flip("MyGlobalStorage2.store");
+    relaunch(Ending::Crash);
+    EXPECT_TRUE(Manager::userManager()->isLoggedIn());
+    EXPECT_FALSE(PopMenu1::isOpen());
+
+    flip("MyGlobalStorage2.store");
+    flip("MyGlobalStorage2.store.copy");
+    relaunch(Ending::Crash);
+    EXPECT_TRUE(dialogShows("stored_data_lost"));
+}
+
 } // namespace
 } // namespace tavelin
