@@ -5,6 +5,7 @@
 #include "shell/root/App.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 
 #include <ctime>
@@ -101,6 +102,18 @@ TEST_F(Questions, Next) {
     reportLimit("Next to 12 options, painted, at question 4", early, 16, "ms");
     reportLimit("Next to 12 options, painted, at question 400", late, 16, "ms");
     reportRatio("Next at question 400", late, "at question 4", early, 1.2);
+
+    // The answers so far go to the disk half a second after a change, in a frame of their own.
+    std::vector<double> keepTimes;
+    for (int i = 0; i < 15; ++i) {
+        option(i % 2)->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+        QElapsedTimer clock;
+        clock.start();
+        advance(FeedbackManager::keepingDelay);
+        keepTimes.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    reportLimit("Storing the answers of an open form at question 400", medianOf(keepTimes), 16,
+                "ms");
 }
 
 TEST_F(Questions, Resting) {

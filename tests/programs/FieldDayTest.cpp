@@ -8,6 +8,7 @@
 #include "support/Soak.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QtEndian>
@@ -20,8 +21,8 @@ namespace tavelin {
 namespace {
 
 /// Whatever befalls the application's process, the server ends with every form whose submission the
-/// screen confirmed, whole. Each interview has a choice, a text that tells it from the others, a
-/// photograph and a recording.
+/// screen confirmed, whole, and with every answer that was given a second before the process ended.
+/// Each interview has a choice, a text that tells it from the others, a photograph and a recording.
 class FieldDay : public RuntimeTest {
 protected:
     FieldDay() {
@@ -70,9 +71,11 @@ protected:
     /// From the todo's page up to the question whether to submit. False when the member is told
     /// that something could not be stored.
     bool ask(DrivenApp& app) {
-        marker = QString::number(++interviews);
+        // No marker is the beginning of another, so a text cut short tells no interview.
+        marker = QString::number(++interviews) + u'.';
         app.tapNamed("add_mc");
         app.tapText("گزینه 102");
+        answered(app, 1);
         app.tapNamed("next_mc");
         app.tapNamed("attach_mc");
         app.tapText("دوربین");
@@ -81,8 +84,15 @@ protected:
         app.tapText("بازگشت");
         app.tapNamed("anser_field_mc");
         app.type(marker);
+        answered(app, 2);
         app.tapNamed("next_mc");
         return true;
+    }
+
+    /// Gives the answers that the interview has so far the time to reach the disk.
+    void answered(DrivenApp& app, int count) {
+        app.wait(1000);
+        given[marker] = count;
     }
 
     bool submit(DrivenApp& app) {
@@ -113,6 +123,8 @@ protected:
     std::optional<StandInServer> server;
     quint16 port = 0;
     std::set<QString> confirmed;
+    /// By marker: how many of its answers had their second.
+    std::map<QString, int> given;
 
 private:
     static bool reaches(DrivenApp& app, const DrivenApp::Match& goal) {
@@ -124,23 +136,39 @@ private:
         return reached;
     }
 
-    /// Also checks that the server has no form twice, and none with other answers.
+    /// Also checks that the server has no form twice, and none with other answers. A form that was
+    /// left open by a kill arrives as left early, with what was answered; one that did not live to
+    /// get its text stands for any interview that had only its choice.
     QStringList whatTheServerLacks() {
         std::set<QString> seen;
+        int withoutMarker = 0;
         QStringList lacking;
         const auto forms = server->receivedForms();
         for (const auto& [fillId, form] : forms.asKeyValueRange()) {
-            const QJsonValue items = form["Items"];
-            const QString text = items[1]["Value"].toString();
-            if (items.toArray().size() != 2 || items[0]["SelectOptionId"] != 102 ||
-                !seen.insert(text).second)
-                throw RuntimeError("The server has a wrong or repeated form: " + fillId);
+            const QJsonArray items = form["Items"].toArray();
+            const QString text = items.size() > 1 ? items[1]["Value"].toString() : QString();
+            const bool isLeft = form["FormFill"]["ProjectFormFillStatusType"] == 2;
+            if (items.isEmpty() || items.size() > 2 || items[0]["SelectOptionId"] != 102)
+                throw RuntimeError("The server has a wrong form: " + fillId);
+            if (!given.contains(text)) {
+                if (!isLeft)
+                    throw RuntimeError("The server has a finished form without its text: " +
+                                       fillId);
+                ++withoutMarker;
+                continue;
+            }
+            if (!seen.insert(text).second)
+                throw RuntimeError("The server has a repeated form: " + fillId);
             if (confirmed.contains(text) && !hasWholeFiles(fillId))
                 lacking.append("the files of " + text);
         }
-        for (const QString& text : confirmed) {
-            if (!seen.contains(text))
+        for (const auto& [text, count] : given) {
+            if (seen.contains(text))
+                continue;
+            if (count == 2 || confirmed.contains(text))
                 lacking.append("the form " + text);
+            else if (count == 1 && withoutMarker-- <= 0)
+                lacking.append("the choice of " + text);
         }
         return lacking;
     }
@@ -229,6 +257,40 @@ TEST_P(SplitFieldDay, KillsAtRandomMoments) {
     expectNothingLost();
     qInfo() << confirmed.size() << "forms confirmed," << server->receivedForms().size()
             << "arrived";
+}
+
+TEST_F(FieldDay, AFormThatWasOpenAtAKillArrivesAsLeftAtItsLastAnswer) {
+    {
+        DrivenApp app(arguments());
+        openTodo(app);
+        app.tapNamed("add_mc");
+        app.tapText("گزینه 102");
+        app.wait(20'000);
+        app.tapNamed("next_mc");
+        app.tapNamed("anser_field_mc");
+        app.type("last");
+        app.wait(1000);
+        app.wait(60'000);
+        ::kill(pid_t(app.processId()), SIGKILL);
+    }
+    DrivenApp app(arguments());
+    app.waitUntil("the form", [&] { return !server->receivedForms().isEmpty(); });
+    app.quit();
+
+    ASSERT_EQ(server->receivedForms().size(), 1);
+    const QJsonObject form = server->receivedForms().first();
+    const QJsonObject header = form["FormFill"].toObject();
+    EXPECT_EQ(header["ProjectFormFillStatusType"], 2);
+    const QJsonArray items = form["Items"].toArray();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]["SelectOptionId"], 102);
+    EXPECT_EQ(items[1]["Value"], "last");
+    const auto time = [&](const char* key) {
+        return QDateTime::fromString(header[key].toString(), Qt::ISODate).toMSecsSinceEpoch();
+    };
+    const qint64 length = time("DeviceEndDateTime") - time("DeviceStartDateTime");
+    EXPECT_GE(length, 20'000);
+    EXPECT_LT(length, 60'000) << "it ends at its last answer, not at the kill";
 }
 
 TEST_P(SplitFieldDay, ADiskThatFailsTheNthWrite) {

@@ -129,6 +129,8 @@ void QuestionsPage::questionShown() {
 }
 
 void QuestionsPage::refresh() {
+    if (isItRealQuestion && !ending_)
+        Manager::feedBackManager()->keepAnswers(questions_->answers->records);
     counter_->updateQuestionAnswer(questions_->currentQuestion(),
                                    questions_->isCurrentQuestionAnswered());
     counter_->select(questions_->currentQuestion());

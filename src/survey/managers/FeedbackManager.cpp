@@ -3,12 +3,17 @@
 #include "foundation/dates/LocalDate.h"
 #include "foundation/storage/GlobalStorage.h"
 #include "media/location/MyLocation.h"
+#include "runtime/core/Log.h"
 
 namespace tavelin {
 
 namespace {
 
 using Header = ProjectFormFillViewModel;
+
+bool holdsAnything(const LocalArchivedFeedback& entry) {
+    return !entry.form->Items.empty() || !entry.files.empty();
+}
 
 /// A null in a field that starts as "" would come back from the archive as the word "null".
 QString orEmpty(const QString& text) {
@@ -28,8 +33,10 @@ void FeedbackManager::userChanged(const QString& userUniqueId) {
     recorder_->stop();
     if (uploader_)
         uploader_->cancel();
+    keeping_.stop();
     archive_->store();
     archive_ = make<FeedbackArchive>(userUniqueId);
+    settleFormOfEarlierRun();
     uploader_ =
         make<FeedbackUploader>(archive_, resendRate_, Callback<>(this, [this] {
                                    dispatchEvent(FeedBackEvent(FeedBackEvent::FEEDBACKS_SUBMITED));
@@ -40,8 +47,12 @@ void FeedbackManager::userChanged(const QString& userUniqueId) {
 void FeedbackManager::StartFeedback(const Ref<TodoFormViewModel>& todo, bool itIsReal) {
     const int todoId = todo->Todo->Id;
     recorder_->stop();
-    append(todoId, todo->FormTitle, !itIsReal);
+    const Ref<LocalArchivedFeedback> previous = archive_->current();
+    const bool wasOpen = previous && !previous->isCompleted;
+    openedFillId_ = append(todoId, todo->FormTitle, !itIsReal)->fillId();
     archive_->store();
+    if (wasOpen && previous->isCompleted && uploader_)
+        uploader_->restart();
 }
 
 void FeedbackManager::updateSamplingTable(quint32 X, quint32 Y) {
@@ -83,6 +94,22 @@ bool FeedbackManager::StopFeedback(const Answers& answeredQuestions, bool isComp
     if (uploader_ && !entry->isLocalDemo)
         uploader_->restart();
     return isOnDisk;
+}
+
+void FeedbackManager::keepAnswers(const Answers& answers) {
+    const Ref<LocalArchivedFeedback> entry = archive_->current();
+    if (!entry || entry->isCompleted || entry->isLocalDemo || entry->form->Items == answers)
+        return;
+    for (const Ref<ProjectFormFillFormItemViewModel>& answer : answers) {
+        answer->Value = orEmpty(answer->Value);
+        answer->Description = orEmpty(answer->Description);
+    }
+    entry->form->Items = answers;
+    Header& header = *entry->form->FormFill;
+    header.DeviceEndDateTime = LocalDate::date();
+    header.GPSLatitudeEnd = MyLocation::GPSLatitude();
+    header.GPSLongitudeEnd = MyLocation::GPSLongitude();
+    keepSoon();
 }
 
 bool FeedbackManager::isTheLastFormReal() const {
@@ -139,7 +166,9 @@ Ref<LocalArchivedFeedback> FeedbackManager::append(int todoId, const QString& to
     header.GPSLongitudeStart = MyLocation::GPSLongitude();
 
     const Ref<LocalArchivedFeedback> last = archive_->current();
-    if (last && (!last->isCompleted || last->isLocalDemo))
+    if (last && !last->isCompleted && !last->isLocalDemo && holdsAnything(*last))
+        stopAsLeft(*last);
+    else if (last && (!last->isCompleted || last->isLocalDemo))
         archive_->entries.pop_back();
     archive_->entries.push_back(entry);
     return entry;
@@ -165,6 +194,33 @@ Ref<LocalArchivedFeedback> FeedbackManager::openForm() {
     return entry;
 }
 
+void FeedbackManager::settleFormOfEarlierRun() {
+    const Ref<LocalArchivedFeedback> last = archive_->current();
+    if (!last || last->isCompleted || last->fillId() == openedFillId_)
+        return;
+    if (last->isLocalDemo || !holdsAnything(*last))
+        archive_->entries.pop_back();
+    else
+        stopAsLeft(*last);
+    archive_->store();
+}
+
+void FeedbackManager::stopAsLeft(LocalArchivedFeedback& entry) {
+    Header& header = *entry.form->FormFill;
+    header.ProjectFormFillStatusType = Header::left;
+    // Files alone leave no time of a last answer.
+    if (!header.DeviceEndDateTime)
+        header.DeviceEndDateTime = header.DeviceStartDateTime;
+    entry.isCompleted = true;
+    Log::warning("The form " + entry.fillId() + " was never stopped, and goes as left early");
+}
+
+void FeedbackManager::keepSoon() {
+    // Not at every answer: the write of a long archive takes longer than a frame.
+    if (!keeping_.isRunning())
+        keeping_.startOnce(keepingDelay, {this, [this] { archive_->store(); }});
+}
+
 bool FeedbackManager::storeStoppedForm() {
     const bool isOnDisk = archive_->store();
     if (!isOnDisk)
@@ -176,6 +232,8 @@ bool FeedbackManager::addFile(const QByteArray& bytes, const QString& extension,
     const QString failure = openForm()->addFile(bytes, extension, formItemId);
     if (!failure.isEmpty())
         writeError_ = failure;
+    else
+        keepSoon();
     return failure.isEmpty();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/pages/PageData.h"
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/core/Timer.h"
 #include "survey/managers/FeedBackEvent.h"
 #include "survey/managers/FeedbackUploader.h"
 #include "survey/managers/QuestionRecorder.h"
@@ -17,6 +18,10 @@ namespace tavelin {
 ///
 /// A stopped form never changes. Should answers or files come after the stop, as when the history
 /// leads back to the questionnaire, they open a new form for the same todo, cell and location.
+///
+/// The answers of the open form reach the disk as they are given, so that a form which the
+/// application did not live to stop is stopped at the next start, as left early, with the answers
+/// it had and the time of its last answer as its end. A demo is never kept.
 class FeedbackManager final : public EventDispatcher {
 public:
     using Answers = RecordList<ProjectFormFillFormItemViewModel>;
@@ -24,7 +29,8 @@ public:
     /// The milliseconds between attempts to post forms while there is no connection.
     explicit FeedbackManager(qint64 resendRate = 60'000);
 
-    /// Stores the archive, loads that member's and uploads what waits in it.
+    /// Stores the archive, loads that member's and uploads what waits in it. A form that an earlier
+    /// run left open is stopped first, as left early; one without answers or files is dropped.
     void userChanged(const QString& userUniqueId);
     void userLoggedOut() { userChanged(QStringLiteral("")); }
 
@@ -38,6 +44,13 @@ public:
     /// uploaded all the same, and the same call again only repeats the attempt to store it.
     /// The form shares the answer records, which the caller must leave alone from now on.
     bool StopFeedback(const Answers& answeredQuestions, bool isCompleted = true);
+    /// Takes the answers of the open real form as they are now; they are on the disk within
+    /// `keepingDelay` ms, and the time of this change is the form's end until it is stopped. The
+    /// form shares the records, which the caller appends and removes but never edits. Nothing
+    /// happens for a demo, or when no form is open.
+    void keepAnswers(const Answers& answers);
+    static constexpr qint64 keepingDelay = 500;
+
     /// False only when the current form is a demo.
     bool isTheLastFormReal() const;
     /// False when there is no form. The stored archive follows at its next store.
@@ -65,6 +78,9 @@ private:
     Ref<LocalArchivedFeedback> append(int todoId, const QString& todoName, bool isDemo);
     Ref<LocalArchivedFeedback> currentForm() const;
     Ref<LocalArchivedFeedback> openForm();
+    void settleFormOfEarlierRun();
+    void stopAsLeft(LocalArchivedFeedback& entry);
+    void keepSoon();
     bool storeStoppedForm();
     bool addFile(const QByteArray& bytes, const QString& extension, int formItemId);
     void attachRecording(int formItemId, const QByteArray& wave);
@@ -74,6 +90,9 @@ private:
     Ref<FeedbackUploader> uploader_;
     Ref<QuestionRecorder> recorder_;
     QString writeError_;
+    /// The form that this run opened last, which no change of member may stop.
+    QString openedFillId_;
+    Timer keeping_;
     quint32 completedForms_ = 0;
     quint32 canseledForms_ = 0;
 };

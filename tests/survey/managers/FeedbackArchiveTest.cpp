@@ -52,6 +52,88 @@ TEST_F(FeedbackArchiveTest, AStoppedFormOutlastsACrashUnchanged) {
     EXPECT_TRUE(startForm().startsWith("form_3022"));
 }
 
+TEST_F(FeedbackArchiveTest, AnOpenFormOutlivesACrashAsLeftEarly) {
+    LocalDate::update(Date(1'800'000'000'000));
+    const QString open = startForm();
+    advance(3000);
+    FeedbackManager::Answers given = answers("first");
+    forms()->keepAnswers(given);
+    advance(2000);
+    given.push_back(answers("second").front());
+    forms()->keepAnswers(given);
+    advance(FeedbackManager::keepingDelay);
+    advance(4000);
+    forms()->keepAnswers(given);
+
+    relaunch(Ending::Crash);
+    ASSERT_EQ(archived().size(), 1);
+    const Ref<LocalArchivedFeedback> entry = archived()[0];
+    const ProjectFormFillViewModel& header = *entry->form->FormFill;
+    EXPECT_EQ(entry->fillId(), open);
+    EXPECT_TRUE(entry->awaitsUpload());
+    EXPECT_EQ(header.ProjectFormFillStatusType, ProjectFormFillViewModel::left);
+    EXPECT_EQ(header.DeviceEndDateTime, Date(1'800'000'005'000)) << "its last answer";
+    ASSERT_EQ(entry->form->Items.size(), 2);
+    EXPECT_EQ(entry->form->Items[1]->Value, "second");
+
+    server.behave();
+    relaunch();
+    passSeconds(2);
+    EXPECT_EQ(server.receivedForms().keys(), QStringList{open});
+}
+
+TEST_F(FeedbackArchiveTest, ACrashDropsADemoAndAFormWithoutAnswers) {
+    startForm(false);
+    forms()->keepAnswers(answers("demo"));
+    advance(FeedbackManager::keepingDelay);
+    relaunch(Ending::Crash);
+    EXPECT_TRUE(archived().empty());
+
+    startForm();
+    forms()->keepAnswers({});
+    advance(FeedbackManager::keepingDelay);
+    relaunch(Ending::Crash);
+    EXPECT_TRUE(archived().empty());
+}
+
+TEST_F(FeedbackArchiveTest, ANewFormStopsAnOpenOneWithAnswersInsteadOfDroppingIt) {
+    const QString open = startForm();
+    forms()->keepAnswers(answers("kept"));
+    const QString next = startForm();
+    ASSERT_EQ(archived().size(), 2);
+    EXPECT_EQ(archived()[1]->fillId(), open);
+    EXPECT_TRUE(archived()[1]->awaitsUpload());
+    EXPECT_EQ(archived()[1]->form->Items.at(0)->Value, "kept");
+    EXPECT_NE(next, open);
+}
+
+TEST_F(FeedbackArchiveTest, AFlippedByteInAStoreFileLosesNoWaitingForm) {
+    const auto flip = [](const QString& name) {
+        const File file = File::applicationStorageDirectory().resolvePath("stores/" + name);
+        QByteArray bytes = file.read();
+        ASSERT_FALSE(bytes.isEmpty()) << name.toStdString();
+        bytes[bytes.size() / 2] ^= 0x04;
+        file.write(bytes);
+    };
+    const QString waiting = startForm();
+    ASSERT_TRUE(forms()->StopFeedback(answers("waits")));
+    for (const char* name : {"MyGlobalStoragebigData.store", "DevicePrefrence.store"}) {
+        SCOPED_TRACE(name);
+        flip(name);
+        relaunch(Ending::Crash);
+        ASSERT_EQ(archived().size(), 1);
+        EXPECT_EQ(archived()[0]->fillId(), waiting);
+        EXPECT_EQ(archived()[0]->form->Items.at(0)->Value, "waits");
+        EXPECT_FALSE(GlobalStorage::hasLostData());
+    }
+
+    flip("MyGlobalStoragebigData.store");
+    flip("MyGlobalStoragebigData.store.copy");
+    relaunch(Ending::Crash);
+    EXPECT_TRUE(archived().empty());
+    EXPECT_TRUE(GlobalStorage::hasLostData()) << "the member is told";
+}
+
 TEST_F(FeedbackArchiveTest, NoCharacterOfAnAnswerSpoilsTheArchive) {
     QString everyUnit(0x10000, Qt::Uninitialized);
     for (int i = 0; i < everyUnit.size(); ++i)
@@ -100,9 +182,10 @@ TEST_F(FeedbackArchiveTest, AFailedStoreIsReportedAndCanBeRepeated) {
     disk.failFrom(1, FaultyFileWrites::Fault::CutOff);
     EXPECT_FALSE(forms()->StopFeedback(answers("third")));
     relaunch(Ending::Crash);
-    ASSERT_EQ(archived().size(), 3);
-    EXPECT_EQ(archived()[1]->form->Items.at(0)->Value, "second");
-    EXPECT_EQ(archived()[2]->form->Items.at(0)->Value, "first");
+    // The third reached the disk only as opened, without answers, and so is dropped.
+    ASSERT_EQ(archived().size(), 2);
+    EXPECT_EQ(archived()[0]->form->Items.at(0)->Value, "second");
+    EXPECT_EQ(archived()[1]->form->Items.at(0)->Value, "first");
 }
 
 TEST_F(FeedbackArchiveTest, WhatComesAfterAStopGoesIntoANewForm) {
