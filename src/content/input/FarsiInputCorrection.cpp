@@ -15,6 +15,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <array>
+
 namespace tavelin {
 
 namespace {
@@ -28,18 +31,36 @@ struct InputNotifier : EventDispatcher {};
 
 /// Of Persian keyboards. Refused like any other sign, it would turn 2.5 into 25.
 constexpr QChar persianDecimalMark = u'\u066B';
+/// Of typeset minus signs, which some keyboards offer beside the hyphen.
+constexpr QChar minusSign = u'\u2212';
+/// Where Persian writers put a decimal point between digits.
+constexpr std::array decimalSeparators{u',', u'\u060C', u'/'};
 
-bool takesOnlyNumbers(const FarsiInputOptions& options) {
-    const KeyboardKind kind = options.softKeyFormat;
-    return options.restrictCharacterRange.isNull() &&
-           (kind == KeyboardKind::Number || kind == KeyboardKind::Decimal ||
-            kind == KeyboardKind::Phone);
+bool isNumeric(KeyboardKind kind) {
+    return kind == KeyboardKind::Number || kind == KeyboardKind::Decimal ||
+           kind == KeyboardKind::Phone;
 }
 
 QString allowedCharactersFor(const FarsiInputOptions& options) {
-    if (takesOnlyNumbers(options))
+    if (options.restrictCharacterRange.isNull() && isNumeric(options.softKeyFormat))
         return QStringLiteral("0-9.+\\-\u0660-\u0669\u06F0-\u06F9") + persianDecimalMark;
     return options.restrictCharacterRange;
+}
+
+/// The point of every decimal written the Persian way, and the hyphen of every minus sign.
+QString asNumber(QString typed, KeyboardKind kind) {
+    typed.replace(persianDecimalMark, u'.');
+    if (kind == KeyboardKind::Phone)
+        return typed;
+    typed.replace(minusSign, u'-');
+    if (kind != KeyboardKind::Decimal)
+        return typed;
+    for (qsizetype i = 1; i + 1 < typed.size(); ++i) {
+        if (std::ranges::find(decimalSeparators, typed[i]) != decimalSeparators.end() &&
+            typed[i - 1].isDigit() && typed[i + 1].isDigit())
+            typed[i] = u'.';
+    }
+    return typed;
 }
 
 QString forEditor(QString text) {
@@ -130,6 +151,11 @@ void FarsiInputCorrection::createOverlay(TextField& field) {
                                                           .align = *format.align});
 
     overlay_->addEventListener(NativeEditor::FOCUS_OUT, this, &FarsiInputCorrection::commit);
+    overlay_->addEventListener(NativeEditor::REFUSED, this, [this] {
+        const Ref<TextField> field = field_.lock();
+        field->dispatchEvent(
+            FarsiInputCorrectionEvent(FarsiInputCorrectionEvent::CHARACTER_REFUSED, field));
+    });
     overlay_->addEventListener(KeyboardEvent::KEY_UP, this, &FarsiInputCorrection::closeOnKey,
                                beforeOthers);
     if (!DevicePrefrence::isIOS())
@@ -234,8 +260,8 @@ void FarsiInputCorrection::focuseOnStageText() {
 
 QString FarsiInputCorrection::typedText() const {
     QString typed = overlay_->text();
-    if (takesOnlyNumbers(options_))
-        typed.replace(persianDecimalMark, u'.');
+    if (isNumeric(options_.softKeyFormat))
+        typed = asNumber(std::move(typed), options_.softKeyFormat);
     return UnicodeStatic::KaafYe(
         options_.correctingArabicNumbers ? UnicodeStatic::numberCorrection(typed) : typed);
 }

@@ -167,13 +167,17 @@ void NativeEditor::takeEdit() {
     qsizetype head = std::ranges::mismatch(oldHead, newHead).in1 - oldHead.begin();
     head -= head > 0 && newHead[head - 1].isHighSurrogate() ? 1 : 0;
 
-    const QString upToCaret =
-        now.left(head) + accepted(newHead.mid(head), settings_, settings_.maxChars - head - tail);
+    const QStringView typed = newHead.mid(head);
+    const QString kept = accepted(typed, settings_, settings_.maxChars - head - tail);
+    const QString upToCaret = now.left(head) + kept;
     const QString result = upToCaret + now.right(tail);
     if (result != now) {
         const QScopedValueRollback guard(settingText_, true);
         editor_->setContent(result, int(upToCaret.size()));
     }
+    const Ref<NativeEditor> self = this;
+    if (kept.size() < typed.size())
+        notify(Event(REFUSED));
     if (std::exchange(text_, result) != result)
         notify(Event(Event::CHANGE));
 }

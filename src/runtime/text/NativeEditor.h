@@ -25,6 +25,9 @@ public:
     static constexpr EventType FOCUS_IN = "focusIn";
     static constexpr EventType FOCUS_OUT = "focusOut";
     static constexpr EventType SOFT_KEYBOARD_DEACTIVATE = "softKeyboardDeactivate";
+    /// Some of what was typed or pasted is left out: a character outside `restrict`, or beyond
+    /// `maxChars`.
+    static constexpr EventType REFUSED = "refused";
 
     /// In stage units; 0 while no soft keyboard shows.
     static double softKeyboardHeight();

@@ -13,8 +13,9 @@ QuestionInputText::QuestionInputText() : field_(getChildByName<PopField>("anser_
 
 double QuestionInputText::createInputs(double currentY, const Ref<FormItemViewModel>&, int) {
     text_ = earlierValue();
+    // A number keeps every character that was typed: left out, one would make another number.
     field_->setUp(QStringLiteral(""), text_,
-                  {.KeyBordType = asksForNumber() ? KeyboardKind::Number : KeyboardKind::Default});
+                  {.KeyBordType = keyboard(), .restrict = QStringLiteral("")});
     place(*field_, currentY);
     keyboard_.startOnce(1, {this, &QuestionInputText::openEditor});
     // CHANGE alone would come only when the editor closes, and leave Next disabled until then.
@@ -32,6 +33,13 @@ bool QuestionInputText::asksForNumber() const {
     return kind() == QuestionKind::Number || kind() == QuestionKind::SecondNumber;
 }
 
+KeyboardKind QuestionInputText::keyboard() const {
+    // Its field reads a comma, an Arabic comma or a slash between digits as the decimal point.
+    if (kind() == QuestionKind::SecondNumber)
+        return KeyboardKind::Decimal;
+    return asksForNumber() ? KeyboardKind::Number : KeyboardKind::Default;
+}
+
 void QuestionInputText::openEditor() {
     // The editor would lie above a dialog.
     if (!Hints::isOpen())
@@ -45,6 +53,8 @@ void QuestionInputText::textChanged() {
     text_ = field_->text();
     const bool isRefused = asksForNumber() && Contents::config().flag("controllInputTypes") &&
                            std::isnan(toNumber(text_));
+    // Refused where it is typed, and not turned into some other number.
+    field_->colorChange(isRefused ? 2 : 1);
     record(isRefused ? std::nullopt : std::optional(text_));
 }
 

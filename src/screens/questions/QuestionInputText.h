@@ -1,13 +1,16 @@
 #pragma once
 
 #include "runtime/core/Timer.h"
+#include "runtime/text/EditorSettings.h"
 #include "screens/questions/QuestionInputBase.h"
 
 namespace tavelin {
 
 class PopField;
 
-/// A number or free-text question. Its editor opens by itself, and the answer follows every key.
+/// A number or free-text question. Its editor opens by itself, and the answer follows every key. A
+/// number question shows a text that is no number as wrong, and records no answer for it; a decimal
+/// question (kind 7) also takes the Persian ways of writing the point.
 /// Its art holds `anser_field_mc`.
 class QuestionInputText final : public QuestionInputBase {
 public:
@@ -20,6 +23,7 @@ protected:
 
 private:
     bool asksForNumber() const;
+    KeyboardKind keyboard() const;
     void openEditor();
     void textChanged();
 

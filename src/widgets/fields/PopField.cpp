@@ -40,7 +40,8 @@ void PopField::setUp(const QString& tagName, const QString& defaultText, PopFiel
 
     gotoAndStop(options_.frame);
     title_ = tagName;
-    changeColor(options_.color);
+    refusal_.stop();
+    colorChange(options_.color);
     setUpControls();
     setUpInput();
     setTagText(tagName);
@@ -56,6 +57,8 @@ void PopField::setUpInput() {
     input_ = part<TextField>("txt_txt");
     input_->addEventListener(Event::CLOSE, this, &PopField::editorClosed);
     input_->addEventListener(Event::CHANGE, this, &PopField::inputChanged);
+    input_->addEventListener(FarsiInputCorrectionEvent::CHARACTER_REFUSED, this,
+                             &PopField::refused);
     input_->setMaxChars(options_.maxChar);
     if (input_->borderColor())
         input_->setBorderColor(borderColor());
@@ -85,7 +88,21 @@ void PopField::bindEditor() {
                                               .justShowNativeText = options_.justShowNativeText &&
                                                                     !options_.activateRadioSwitcher,
                                               .ReturnLable = options_.returnKey,
-                                              .onDoneFunction = options_.onTypedFunction});
+                                              .onDoneFunction = options_.onTypedFunction,
+                                              .restrictCharacterRange = options_.restrict});
+}
+
+void PopField::colorChange(int colorFrame) {
+    color_ = colorFrame;
+    if (!refusal_.isRunning())
+        changeColor(colorFrame);
+}
+
+void PopField::refused() {
+    constexpr int wrongLook = 2;
+    constexpr qint64 moment = 1000;
+    changeColor(wrongLook);
+    refusal_.startOnce(moment, {this, [this] { changeColor(color_); }});
 }
 
 void PopField::resizeInput(double height) {

@@ -2,6 +2,7 @@
 
 #include "content/input/FarsiInputCorrection.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Timer.h"
 #include "widgets/fields/PopFieldInterface.h"
 
 #include <QStringList>
@@ -36,13 +37,17 @@ struct PopFieldOptions {
     bool multiLineTag = false;
     /// For a read-only text of several lines.
     bool justify = true;
+    /// The characters that the editor takes, as FarsiInputOptions has them; null for those of the
+    /// keyboard, and empty for all.
+    QString restrict;
 };
 
 /// A labelled text field; inert until `setUp`. Its art holds `back_mc`, `tag_txt` and `txt_txt`,
 /// and may hold `show_pass_mc`, `clear_mc`, `increase_mc` and `decrease_mc`.
 ///
 /// Sends RENDER whenever its text changes, and Event::CHANGE only when the editor has closed or an
-/// option was stepped to: clearing and the number stepper send none.
+/// option was stepped to: clearing and the number stepper send none. A character that the editor
+/// refuses shows the background's wrong look for a moment.
 class PopField : public PopFieldInterface {
 public:
     static constexpr EventType RENDER = "render";
@@ -67,7 +72,7 @@ public:
 
     const Ref<TextField>& textField() const { return input_; }
     bool isPassword() const { return input_ && input_->displayAsPassword(); }
-    void colorChange(int colorFrame) { changeColor(colorFrame); }
+    void colorChange(int colorFrame);
     void setBackgroundVisible(bool visible) { part("back_mc")->setVisible(visible); }
     /// Whether the parts take the pointer.
     bool enabled() const { return mouseChildren(); }
@@ -90,6 +95,7 @@ private:
     void write(const QString& text);
     void inputChanged();
     void editorClosed();
+    void refused();
 
     // The optional controls; in PopFieldControls.cpp.
     void setUpControls();
@@ -110,6 +116,9 @@ private:
     double labelRoom_ = 0;
     /// Unlike `enabled()`, stays on while the field takes the pointer as a whole.
     bool enabled_ = true;
+    /// The background's frame, which a refusal shows over for a moment.
+    int color_ = 1;
+    Timer refusal_;
 };
 
 } // namespace tavelin

@@ -102,6 +102,39 @@ TEST_F(QuestionViews, ANumberQuestionHoldsOnlyNumbersAndFollowsEveryKey) {
     EXPECT_FALSE(isEnabled("next_mc"));
 }
 
+TEST_F(QuestionViews, ANumberKeepsTheValueThatWasTypedOrIsShownAsWrong) {
+    constexpr int decimal = 7;
+    const struct {
+        int kind;
+        const char* typed;
+        const char* recorded; // null: refused
+    } cases[] = {
+        {decimal, "12,5", "12.5"}, {decimal, "12،5", "12.5"}, {decimal, "۱۲/۵", "12.5"},
+        {decimal, "۱۲٫۵", "12.5"}, {decimal, "−1,5", "-1.5"}, {Number, "1e5", "1e5"},
+        {Number, "−12", "-12"},    {Number, "۱۲٫۵", "12.5"},  {Number, "12,5", nullptr},
+        {Number, "1۲a", nullptr},  {decimal, "12,", nullptr}, {decimal, "1/2/3", nullptr},
+    };
+    for (const auto& each : cases)
+        sample.add(each.kind);
+    begin();
+    for (int question = 1; const auto& each : cases) {
+        SCOPED_TRACE(each.typed);
+        const Ref<PopField> field = find<PopField>();
+        typeInto(field, QString::fromUtf8(each.typed));
+        const QStringList recorded =
+            answers().filter(QRegularExpression(QStringLiteral("^%1:").arg(question)));
+        const bool isRefused = each.recorded == nullptr;
+        EXPECT_EQ(recorded,
+                  isRefused
+                      ? QStringList()
+                      : QStringList{QStringLiteral("%1:0:%2").arg(question).arg(each.recorded)});
+        EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), isRefused ? 2 : 1);
+        EXPECT_EQ(field->text().size(), QString::fromUtf8(each.typed).size()) << "nothing left out";
+        next();
+        ++question;
+    }
+}
+
 TEST_F(QuestionViews, AnyTextIsANumberWhenTheCheckIsOff) {
     folder.set("controllInputTypes", "false");
     sample.add(Number);

@@ -59,6 +59,22 @@ TEST_F(Fields, ATextFieldAnnouncesItsTextWhenTheEditorClosesAndCanBeCleared) {
     EXPECT_FALSE(isEditing());
 }
 
+TEST_F(Fields, WhatTheEditorRefusesShowsTheWrongLookForAMoment) {
+    const auto field = place<PopField>("PopField");
+    field->setUp("عدد", "", {.KeyBordType = KeyboardKind::Number});
+    const auto look = [&] { return field->getChildByName<MovieClip>("back_mc")->currentFrame(); };
+    driver().tap(find("tag_txt"));
+    driver().type("12");
+    EXPECT_EQ(look(), 1);
+    driver().type("a");
+    EXPECT_EQ(field->textField()->text(), "12");
+    EXPECT_EQ(look(), 2);
+    field->colorChange(1);
+    EXPECT_EQ(look(), 2) << "the moment is not cut short";
+    advance(1000);
+    EXPECT_EQ(look(), 1);
+}
+
 TEST_F(Fields, APasswordShowsOnlyWhileTheEyeIsHeld) {
     place<PopField>("PopFieldPassword")->setUp("pass", "secret", {.isPass = true});
     const QImage masked = driver().shot();
