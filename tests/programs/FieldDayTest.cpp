@@ -58,8 +58,11 @@ protected:
     }
 
     QStringList arguments() {
-        return {"--app-dir",     options().appDir,           "--storage", options().storageDir,
-                "--credentials", scratchPath("credentials"), "--size",    "512x384"};
+        return {"--app-dir",     options().appDir,
+                "--storage",     options().storageDir,
+                "--credentials", scratchPath("credentials"),
+                "--size",        "512x384",
+                "--camera",      folder.file(DeviceImage::fallbackPicture).path()};
     }
 
     static void openTodo(DrivenApp& app) {
@@ -73,6 +76,7 @@ protected:
     bool ask(DrivenApp& app) {
         // No marker is the beginning of another, so a text cut short tells no interview.
         marker = QString::number(++interviews) + u'.';
+        given[marker] = 0;
         app.tapNamed("add_mc");
         app.tapText("گزینه 102");
         answered(app, 1);
@@ -89,10 +93,12 @@ protected:
         return true;
     }
 
-    /// Gives the answers that the interview has so far the time to reach the disk.
+    /// Gives the answers that the interview has so far the time to reach the disk, unless the disk
+    /// may refuse them.
     void answered(DrivenApp& app, int count) {
         app.wait(1000);
-        given[marker] = count;
+        if (!diskMayFail)
+            given[marker] = count;
     }
 
     bool submit(DrivenApp& app) {
@@ -125,6 +131,7 @@ protected:
     std::set<QString> confirmed;
     /// By marker: how many of its answers had their second.
     std::map<QString, int> given;
+    bool diskMayFail = false;
 
 private:
     static bool reaches(DrivenApp& app, const DrivenApp::Match& goal) {
@@ -298,6 +305,7 @@ TEST_P(SplitFieldDay, ADiskThatFailsTheNthWrite) {
     const auto runWith = [&](int first, int last) {
         // Offline, so that only the disk can carry the form over to the next run.
         server->misbehave({.kind = Fault::Offline});
+        diskMayFail = first > 0;
         DrivenApp app(arguments(),
                       {"LD_PRELOAD=" + QCoreApplication::applicationDirPath() + "/libfull_disk.so",
                        "FULL_DISK_FOLDER=" + options().storageDir, "FULL_DISK_COUNT=" + countFile,
@@ -323,7 +331,9 @@ TEST_P(SplitFieldDay, ADiskThatFailsTheNthWrite) {
             expectNothingLost();
         }
     }
-    EXPECT_GT(told, 0);
+    // The last writes are copies of store files that are whole, so nothing is lost with them.
+    if (GetParam() < parts - 1)
+        EXPECT_GT(told, 0);
     qInfo() << writes << "writes in an interview; told in" << told << "of" << runs << "runs";
 }
 

@@ -4,6 +4,7 @@
 #include "screens/pages/TodoLinkItem.h"
 #include "screens/questions/DentalItem.h"
 #include "screens/questions/QuestionGenerator.h"
+#include "support/FakeCamera.h"
 #include "support/ScopedZone.h"
 #include "widgets/fields/PopField.h"
 #include "widgets/fields/PopFieldDate.h"
@@ -42,6 +43,7 @@ protected:
         tapDialogButton(source);
     }
     void attachPhotograph() {
+        installShippedPictureCamera(options().appDir);
         attach("دوربین");
         ASSERT_TRUE(waitUntil([&] { return dialogShows("عکس شما دریافت شد"); }));
         settle();

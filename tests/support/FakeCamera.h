@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drive/StandInDevices.h"
+#include "media/camera/DeviceImage.h"
 #include "runtime/core/Services.h"
 #include "runtime/device/PhotoLibrary.h"
 
@@ -16,6 +18,13 @@ struct FakeCamera final : Camera {
     CaptureRequest request;
     CaptureRequest videoRequest;
 };
+
+/// A camera that takes the picture which ships for devices without one, from that application
+/// folder.
+inline void installShippedPictureCamera(const QString& appDir) {
+    provideService<Camera>(
+        std::make_unique<PictureCamera>(appDir + u'/' + DeviceImage::fallbackPicture));
+}
 
 struct FakePhotoLibrary final : PhotoLibrary {
     static FakePhotoLibrary& install() {

@@ -64,6 +64,21 @@ class NoCamera final : public Camera {
     void recordVideo(CaptureRequest request) override { EventLoop::post(request.onCancel); }
 };
 
+/// Takes the same picture every time: the file that it was given.
+class PictureCamera final : public Camera {
+public:
+    explicit PictureCamera(QString file) : file_(std::move(file)) {}
+
+private:
+    bool isSupported() const override { return true; }
+    void takePhotograph(CaptureRequest request) override {
+        EventLoop::post(unowned([request, file = file_] { request.onCaptured({.file = file}); }));
+    }
+    void recordVideo(CaptureRequest request) override { EventLoop::post(request.onCancel); }
+
+    QString file_;
+};
+
 /// Reports a position only when it is told to move.
 class ManualPositioning final : public Positioning {
 public:
@@ -86,9 +101,13 @@ private:
     Weak<PositionSensor> sensor_;
 };
 
-inline void provideStandInDevices() {
+/// Without a picture, there is no camera.
+inline void provideStandInDevices(const QString& picture = {}) {
     provideService<Microphone>(std::make_unique<ToneMicrophone>());
-    provideService<Camera>(std::make_unique<NoCamera>());
+    if (picture.isEmpty())
+        provideService<Camera>(std::make_unique<NoCamera>());
+    else
+        provideService<Camera>(std::make_unique<PictureCamera>(picture));
     ManualPositioning::install();
 }
 

@@ -15,10 +15,10 @@
 namespace tavelin {
 namespace {
 
-void drive(const QString& credentialsFile) {
+void drive(const QString& credentialsFile, const QString& picture) {
     auto& clock =
         provideService<Clock>(std::make_unique<VirtualClock>(QDateTime::currentMSecsSinceEpoch()));
-    provideStandInDevices();
+    provideStandInDevices(picture);
     if (!credentialsFile.isEmpty())
         provideService<CredentialStore>(std::make_unique<FileCredentialStore>(credentialsFile));
 
@@ -40,7 +40,9 @@ void drive(const QString& credentialsFile) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     tavelin::CommandLine commandLine(
-        {{"credentials", "a file that stands in for the credential store", "FILE"}});
-    return tavelin::Host::main(argc, argv, commandLine,
-                               [&] { tavelin::drive(commandLine.value("credentials")); });
+        {{"credentials", "a file that stands in for the credential store", "FILE"},
+         {"camera", "a picture that a camera takes; without it there is none", "FILE"}});
+    return tavelin::Host::main(argc, argv, commandLine, [&] {
+        tavelin::drive(commandLine.value("credentials"), commandLine.value("camera"));
+    });
 }

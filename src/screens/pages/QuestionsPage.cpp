@@ -124,6 +124,7 @@ void QuestionsPage::questionShown() {
     const Ref<FormItemGenerationDataViewModel> question = questions_->currentQuestionViewModel();
     attachments_->record(isItRealQuestion && questions_->shouldRecord() ? question : nullptr);
     attach_->setVisible(questions_->shoudlAttachImage());
+    attachments_->show(question);
     info_->setVisible(!question->Item->Description.isEmpty());
     picture_->show(questions_->getQuestionFiles());
 }

@@ -84,13 +84,22 @@ QString QuestionAttachments::close() {
 }
 
 void QuestionAttachments::openCamera(const Question& question) {
+    // The picture that ships for a device without a camera serves a developer's run alone: in any
+    // other, it would reach the server as the interviewer's photograph.
+    const bool isDebugging = DevicePrefrence::isDebuggingMode();
+    if (!DeviceImage::isSupported() && !isDebugging) {
+        if (!Hints::isOpen())
+            Hints::show(Contents::lang().t["no_camera_found"]);
+        return;
+    }
     const auto taken = [this, question] {
         const QByteArray bytes = DeviceImage::imageBytes();
         if (!bytes.isEmpty() && attach(question, bytes, ".jpg"))
-            showPhotograph(bytes);
+            photographTaken(question, bytes);
     };
-    DeviceImage::getCameraImage({this, taken},
-                                {.loadThisFileIfNotSupporting = DeviceImage::fallbackPicture});
+    DeviceImage::getCameraImage(
+        {this, taken},
+        {.loadThisFileIfNotSupporting = isDebugging ? DeviceImage::fallbackPicture : QString()});
 }
 
 void QuestionAttachments::openPicker(const Question& question) {
@@ -114,9 +123,24 @@ bool QuestionAttachments::attach(const Question& question, const QByteArray& byt
     return isWritten;
 }
 
-void QuestionAttachments::showPhotograph(const QByteArray& bytes) {
+void QuestionAttachments::show(const Question& question) {
+    shownItemId_ = question->Item->Id;
+    if (const auto photograph = photographs_.find(shownItemId_); photograph != photographs_.end())
+        return preview(photograph->second);
+    preview_->setVisible(false);
+    fullScreen_->setVisible(false);
+}
+
+void QuestionAttachments::photographTaken(const Question& question, const QByteArray& bytes) {
     if (!Hints::isOpen())
         Hints::show(QStringLiteral("عکس شما دریافت شد"));
+    photographs_[question->Item->Id] = bytes;
+    // A late one stays with its own question.
+    if (question->Item->Id == shownItemId_)
+        preview(bytes);
+}
+
+void QuestionAttachments::preview(const QByteArray& bytes) {
     preview_->setVisible(true);
     preview_->setUpBytes(bytes);
     fullPicture_->setUpBytes(bytes, {.loadInThisArea = true});

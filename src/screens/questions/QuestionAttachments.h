@@ -26,6 +26,8 @@ public:
     void attachTo(const Question& question);
     /// Ends the running recording, and starts one for `question` unless that is empty.
     void record(const Question& question);
+    /// The preview shows the photograph of the question on screen, and nothing for one without.
+    void show(const Question& question);
 
     /// Stores the running recording and those that the disk refused. Whatever arrives from now on
     /// is dropped: the manager would open a new form for it. Answers the reason of a failure that
@@ -36,7 +38,8 @@ private:
     void openCamera(const Question& question);
     void openPicker(const Question& question);
     bool attach(const Question& question, const QByteArray& bytes, const QString& extension);
-    void showPhotograph(const QByteArray& bytes);
+    void photographTaken(const Question& question, const QByteArray& bytes);
+    void preview(const QByteArray& bytes);
     void recordingLost(const RecordingLostEvent& event);
     void writeFailed();
     void tellFailure();
@@ -44,10 +47,12 @@ private:
     Ref<LightImage> preview_;
     Ref<DisplayObjectContainer> fullScreen_;
     Ref<LightImage> fullPicture_;
-    /// Both by item id.
+    /// All by item id.
+    std::map<int, QByteArray> photographs_;
     std::map<int, Question> recorded_;
     std::map<int, QByteArray> unwrittenRecordings_;
     QString untoldFailure_;
+    int shownItemId_ = -1;
     bool isClosed_ = false;
 };
 

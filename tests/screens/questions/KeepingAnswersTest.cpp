@@ -1,6 +1,7 @@
 // Whatever happens during an interview, what was answered reaches the server, once and unchanged.
 
 #include "media/camera/DeviceImage.h"
+#include "runtime/device/SystemFacts.h"
 #include "screens/questions/DentalItem.h"
 #include "screens/questions/InterviewTest.h"
 #include "support/FakeCamera.h"
@@ -203,6 +204,7 @@ TEST_F(KeepingAnswers, ADiskThatNeverRecoversDoesNotTrapTheMember) {
 }
 
 TEST_F(KeepingAnswers, APhotographThatTheDiskRefusesIsNotCalledReceived) {
+    installShippedPictureCamera(options().appDir);
     auto& disk = FaultyFileWrites::install();
     addQuestionWithFiles();
     begin();
@@ -263,11 +265,55 @@ TEST_F(KeepingAnswers, ALatePhotographGoesToItsOwnQuestionAndSparesAnOpenDialog)
     tap(option(1));
     typeInto(find<PopField>(), "x");
     camera.request.onCaptured({.file = options().appDir + u'/' + DeviceImage::fallbackPicture});
-    waitForPictures();
+    ASSERT_TRUE(waitUntil([&] { return advanceFrames(1), !archived().front()->files.empty(); }));
+    settle();
+    EXPECT_FALSE(find("lightImage_mc")) << "its preview belongs to the first question";
     tapDialogButton("answer_button");
     submit();
     EXPECT_EQ(receivedAnswers(), QStringList{"2:-1:x"});
     EXPECT_EQ(receivedFiles(), (QStringList{"1.jpg", "form.json"}));
+}
+
+TEST_F(KeepingAnswers, WithoutACameraNothingIsAttachedOutsideADebugRun) {
+    addQuestionWithFiles();
+    begin();
+    tapAttach("دوربین");
+    settle();
+    EXPECT_TRUE(dialogShows("no_camera_found"));
+    tapDialogButton("back");
+    pass(1000);
+    EXPECT_TRUE(archived().front()->files.empty());
+    EXPECT_FALSE(find("lightImage_mc"));
+
+    service<SystemFacts>().isDebugger = true;
+    tapAttach("دوربین");
+    waitForDialog();
+    EXPECT_TRUE(dialogShows("عکس شما دریافت شد"));
+    EXPECT_EQ(archived().front()->files.size(), 1) << "the shipped picture, in a debug run";
+}
+
+TEST_F(KeepingAnswers, EachQuestionShowsOnlyItsOwnPhotograph) {
+    installShippedPictureCamera(options().appDir);
+    for (int i = 0; i < 3; ++i)
+        addQuestionWithFiles();
+    begin();
+    tapAttach("دوربین");
+    waitForDialog();
+    tapDialogButton("back");
+    EXPECT_TRUE(find("lightImage_mc"));
+    tap(option(0));
+    next();
+    EXPECT_FALSE(find("lightImage_mc")) << "nothing is attached here";
+    tap(option(0));
+    next();
+    tapAttach("دوربین");
+    waitForDialog();
+    tapDialogButton("back");
+    EXPECT_TRUE(find("lightImage_mc"));
+    tap(chip(2));
+    EXPECT_FALSE(find("lightImage_mc"));
+    tap(chip(1));
+    EXPECT_TRUE(find("lightImage_mc"));
 }
 
 TEST_F(KeepingAnswers, OnIOSTheCameraOpensAtOnce) {

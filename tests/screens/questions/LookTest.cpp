@@ -3,6 +3,7 @@
 #include "foundation/display/Obj.h"
 #include "screens/questions/DentalItem.h"
 #include "screens/questions/InterviewTest.h"
+#include "support/FakeCamera.h"
 #include "widgets/elements/TextParag.h"
 #include "widgets/fields/PopField.h"
 
@@ -43,6 +44,7 @@ protected:
 
     void walkThrough(int todoId) {
         launchAndSignIn();
+        installShippedPictureCamera(options().appDir);
         openTodo(todoId);
         startForm();
         for (bool more = true; more; more = questions()->nextAvailable(), next()) {
@@ -88,7 +90,8 @@ TEST_P(QuestionLooks, EveryKind) {
     shoot("submit");
     tapDialogButton("no");
     tapNamed("map_mc");
-    waitForPictures(2);
+    // The map; the last question has no photograph to preview.
+    waitForPictures();
     shoot("map");
 }
 
