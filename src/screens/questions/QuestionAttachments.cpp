@@ -92,13 +92,23 @@ void QuestionAttachments::openCamera(const Question& question) {
             Hints::show(Contents::lang().t["no_camera_found"]);
         return;
     }
-    const auto taken = [this, question] {
+    // The manager holds the photograph's way back: the form may be handed over, and this page
+    // gone, before the photograph is ready.
+    const Ref<FeedbackManager> manager = Manager::feedBackManager();
+    const auto taken = [fillId = manager->currentFillId(), question,
+                        attachments = Weak<QuestionAttachments>(this)] {
         const QByteArray bytes = DeviceImage::imageBytes();
-        if (!bytes.isEmpty() && attach(question, bytes, ".jpg"))
-            photographTaken(question, bytes);
+        if (bytes.isEmpty())
+            return;
+        const Ref<QuestionAttachments> self = attachments.lock();
+        if (!self || self->isClosed_) {
+            Manager::feedBackManager()->attachLateFile(fillId, bytes, ".jpg", question);
+        } else if (self->attach(question, bytes, ".jpg")) {
+            self->photographTaken(question, bytes);
+        }
     };
     DeviceImage::getCameraImage(
-        {this, taken},
+        {manager.get(), taken},
         {.loadThisFileIfNotSupporting = isDebugging ? DeviceImage::fallbackPicture : QString()});
 }
 

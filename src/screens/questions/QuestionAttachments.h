@@ -29,9 +29,10 @@ public:
     /// The preview shows the photograph of the question on screen, and nothing for one without.
     void show(const Question& question);
 
-    /// Stores the running recording and those that the disk refused. Whatever arrives from now on
-    /// is dropped: the manager would open a new form for it. Answers the reason of a failure that
-    /// the caller has to tell the member, if there is one.
+    /// Stores the running recording and those that the disk refused. A photograph that is still
+    /// being prepared goes to the same form when it is ready; anything else that arrives from now
+    /// on is dropped, since the manager would open a new form for it. Answers the reason of a
+    /// failure that the caller has to tell the member, if there is one.
     QString close();
 
 private:

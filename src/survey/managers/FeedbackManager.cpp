@@ -136,6 +136,37 @@ bool FeedbackManager::attachFileForCurrenQuestion(
                    question->Item->Id);
 }
 
+bool FeedbackManager::attachLateFile(const QString& fillId, const QByteArray& byte,
+                                     const QString& extention,
+                                     const Ref<FormItemGenerationDataViewModel>& question) {
+    const auto entry = std::find_if(archive_->entries.begin(), archive_->entries.end(),
+                                    [&](const auto& each) { return each->fillId() == fillId; });
+    if (entry == archive_->entries.end()) {
+        Log::warning("A file has arrived for the form " + fillId + ", which is gone");
+        return false;
+    }
+    const QString failure = (*entry)->addFile(
+        byte, extention.contains(u'.') ? extention : u'.' + extention, question->Item->Id);
+    if (!failure.isEmpty()) {
+        writeError_ = failure;
+        return false;
+    }
+    if (!(*entry)->isCompleted) {
+        keepSoon();
+        return true;
+    }
+    archive_->store();
+    // A form that the server has already taken sends its files on the next pass.
+    if (uploader_ && !(*entry)->isLocalDemo)
+        uploader_->restart();
+    return true;
+}
+
+QString FeedbackManager::currentFillId() const {
+    const Ref<LocalArchivedFeedback> entry = archive_->current();
+    return entry ? entry->fillId() : QString();
+}
+
 PageData FeedbackManager::pageData(const std::optional<std::vector<int>>& includes) {
     PageData page;
     completedForms_ = canseledForms_ = 0;

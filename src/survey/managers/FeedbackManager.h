@@ -64,6 +64,13 @@ public:
     /// when the file could not be written and so is not attached.
     bool attachFileForCurrenQuestion(const QByteArray& byte, const QString& extention,
                                      const Ref<FormItemGenerationDataViewModel>& question);
+    /// Attaches a file to the form with that fill id, also after it has been stopped or sent: a
+    /// photograph that was still being prepared when its form was handed over. False when there is
+    /// no such form, or the file could not be written.
+    bool attachLateFile(const QString& fillId, const QByteArray& byte, const QString& extention,
+                        const Ref<FormItemGenerationDataViewModel>& question);
+    /// The fill id of the current form; empty when there is none.
+    QString currentFillId() const;
     /// Why the last form or file that could not be written was not.
     const QString& writeError() const { return writeError_; }
 

@@ -316,6 +316,19 @@ TEST_F(KeepingAnswers, EachQuestionShowsOnlyItsOwnPhotograph) {
     EXPECT_TRUE(find("lightImage_mc"));
 }
 
+TEST_F(KeepingAnswers, APhotographPreparedAfterTheSubmissionGoesWithItsForm) {
+    auto& camera = FakeCamera::install();
+    addQuestionWithFiles();
+    begin();
+    tap(option(0));
+    tapAttach("دوربین");
+    submit();
+    EXPECT_EQ(pageId(), "form_detail_page");
+    camera.request.onCaptured({.file = options().appDir + u'/' + DeviceImage::fallbackPicture});
+    EXPECT_EQ(receivedFiles(), (QStringList{"1.jpg", "form.json"}));
+    EXPECT_EQ(server.receivedForms().size(), 1) << "no second form for the photograph";
+}
+
 TEST_F(KeepingAnswers, OnIOSTheCameraOpensAtOnce) {
     options().device = DeviceProfile::IPad;
     const auto& camera = FakeCamera::install();
