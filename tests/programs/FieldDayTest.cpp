@@ -242,8 +242,8 @@ TEST_P(SplitFieldDay, KillsAtRandomMoments) {
         const bool offline = kill % 3 == 0;
         if (offline)
             server->misbehave({.kind = Fault::Offline});
-        // Most kills fall where the form is stored and uploaded.
-        const int target = offline ? 3 : dice.oneOf(std::array{0, 0, 1, 2, 2, 2, 3});
+        // Most kills fall in mid-form, and where the form is stored and uploaded.
+        const int target = offline ? 3 : dice.oneOf(std::array{0, 1, 1, 1, 2, 2, 2, 3});
         const std::chrono::microseconds delay(stretches.at(target) * dice.below(1000) / 1000);
         DrivenApp app(arguments());
         std::future<void> killer;
@@ -262,8 +262,12 @@ TEST_P(SplitFieldDay, KillsAtRandomMoments) {
         server->behave();
     }
     expectNothingLost();
-    qInfo() << confirmed.size() << "forms confirmed," << server->receivedForms().size()
-            << "arrived";
+    const auto killedInMidForm = std::count_if(given.begin(), given.end(), [&](const auto& each) {
+        return each.second > 0 && !confirmed.contains(each.first);
+    });
+    qInfo() << confirmed.size() << "forms confirmed," << killedInMidForm
+            << "killed after an answer and before the confirmation,"
+            << server->receivedForms().size() << "arrived";
 }
 
 TEST_F(FieldDay, AFormThatWasOpenAtAKillArrivesAsLeftAtItsLastAnswer) {
