@@ -66,6 +66,7 @@ double QuestionButtonLists::addHeading(double y, const FormItemViewModel& subQue
 double QuestionButtonLists::addButtons(double y, const Ref<FormItemViewModel>& subQuestion) {
     const auto sample = make<GozineItem>();
     const QSizeF size(sample->width(), sample->height());
+    const Language& language = Contents::lang();
     const double gapY = gapFor(rowsInView, size.height(), answerArea().height());
     for (size_t rowStart = 0; rowStart < options().size(); rowStart += columns) {
         const size_t count = std::min(columns, options().size() - rowStart);
@@ -73,7 +74,8 @@ double QuestionButtonLists::addButtons(double y, const Ref<FormItemViewModel>& s
         y += gapY;
         for (size_t column = 0; column < count; ++column) {
             const Ref<GozineItem> button = container_->addChild(make<GozineItem>());
-            button->setPosition({gapX + double(column) * (size.width() + gapX), y});
+            const double start = gapX + double(column) * (size.width() + gapX);
+            button->setPosition({language.lineLeft(start, size.width(), answerArea().width()), y});
             button->setUp(options()[rowStart + column]->clone(), subQuestion);
             showEarlierChoice(*button);
             buttons_.push_back(button);

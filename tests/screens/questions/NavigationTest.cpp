@@ -72,14 +72,15 @@ TEST_F(QuestionNavigation, WithoutTheLockEveryChipJumpsAndComesIntoView) {
     for (int i = 0; i < 30; ++i)
         sample.add(Single, 1)->IsRequired = true;
     begin();
+    // The row begins at the right.
     tap(chip(11));
     next();
-    EXPECT_NEAR(chip(12)->getBounds().right(), 994, 1) << "It was cut by the edge";
+    EXPECT_NEAR(chip(12)->getBounds().left(), 30, 1) << "It was cut by the edge";
     questions()->selectQuestion(14);
-    EXPECT_NEAR(chip(15)->getBounds().left(), 30, 1);
+    EXPECT_NEAR(chip(15)->getBounds().right(), 994, 1);
     questions()->selectQuestion(29);
     settle();
-    EXPECT_NEAR(chip(30)->getBounds().right(), 994, 1);
+    EXPECT_NEAR(chip(30)->getBounds().left(), 30, 1);
 }
 
 TEST_F(QuestionNavigation, ADemoMovesFreelyRecordsNothingAndIsLeftWithoutAQuestion) {
