@@ -171,6 +171,26 @@ TEST_F(QuestionNavigation, TheMapStaysWhileItIsPannedAndGoesAtATap) {
     EXPECT_FALSE(find<MapAndLocations>());
 }
 
+TEST_F(QuestionNavigation, BackClosesAnOpenPictureOrMapBeforeItAsksToLeave) {
+    sample.add(Single, 1)->Files.emplace_back(make<BinaryDataLiteViewModel>())->UId =
+        "b83e5d17-90a4-4c26-8f3b-71d0c6e9a202";
+    sample.add(Single, 1);
+    begin();
+    waitForPictures();
+    for (const char* overlay : {"question_image_mc", "map_mc"}) {
+        SCOPED_TRACE(overlay);
+        tapNamed(overlay);
+        settle();
+        ASSERT_TRUE(find<ImageShowBig>() || find<MapAndLocations>());
+        pressBack();
+        EXPECT_FALSE(find<ImageShowBig>() || find<MapAndLocations>());
+        EXPECT_FALSE(PopMenu1::isOpen());
+    }
+    pressBack();
+    EXPECT_TRUE(dialogShows("do_you_want_to_leave"));
+    EXPECT_EQ(pageId(), "form_page");
+}
+
 TEST_F(QuestionNavigation, ArtWithoutTheRequiredButtonsIsRefused) {
     launch();
     addArt(R"(<symbol name="Bare" class="rudaZevi.ui.pages.questions.QuestionsPage"/>)");
