@@ -59,15 +59,27 @@ TEST_F(Fields, ATextFieldAnnouncesItsTextWhenTheEditorClosesAndCanBeCleared) {
     EXPECT_FALSE(isEditing());
 }
 
-TEST_F(Fields, APasswordShowsOnlyWhileTheEyeIsHeld) {
-    place<PopField>("PopFieldPassword")->setUp("pass", "secret", {.isPass = true});
+TEST_F(Fields, ATapOnTheEyeShowsThePasswordAndTheNextMasksIt) {
+    const auto field = place<PopField>("PopFieldPassword");
+    field->setUp("pass", "secret", {.isPass = true});
     const QImage masked = driver().shot();
-    const QPointF eye = find("show_pass_mc")->getBounds().center();
-    driver().press(eye);
+    const auto eye = find<MovieClip>("show_pass_mc");
+    driver().tap(eye);
     EXPECT_NE(driver().shot(), masked);
-    driver().release(eye);
-    EXPECT_EQ(driver().shot(), masked);
+    EXPECT_EQ(eye->currentFrame(), 2) << "It offers to mask it again";
     EXPECT_FALSE(isEditing());
+    driver().tap(eye);
+    EXPECT_EQ(driver().shot(), masked);
+
+    // Also what was just typed into the open editor.
+    driver().tap(field);
+    driver().type("1404");
+    driver().tap(eye);
+    EXPECT_FALSE(isEditing());
+    const QImage shown = driver().shot();
+    driver().tap(eye);
+    EXPECT_NE(driver().shot(), shown);
+    EXPECT_EQ(field->text(), "secret1404");
 }
 
 TEST_F(Fields, TheStepperAndTheMinimum) {
