@@ -166,6 +166,7 @@ TEST_F(TodoPagesTest, AFullTodoOffersOnlyItsDemo) {
     launchAndSignIn();
     openTodo(14);
     saveShot("full-todo");
+    EXPECT_EQ(find<MovieClip>("add_mc")->currentFrame(), 2) << "It looks disabled";
     tapNamed("add_mc");
     EXPECT_TRUE(dialogShows("this_form_is_completed"));
     EXPECT_TRUE(archived().empty());
