@@ -130,7 +130,7 @@ void QuestionsPage::questionShown() {
 
 void QuestionsPage::refresh() {
     counter_->updateQuestionAnswer(questions_->currentQuestion(),
-                                   questions_->isCurrentQuestionAnswered());
+                                   questions_->showsCurrentQuestionAnswered());
     counter_->select(questions_->currentQuestion());
     enable(*next_, mayGoOn());
     enable(*previous_, !ending_ && questions_->prevAvailable());

@@ -183,6 +183,8 @@ TEST_F(QuestionViews, EachToothKeepsItsOwnChoice) {
     choose(1, "گزینه 102");
     choose(2, "back");
     next();
+    EXPECT_EQ(chip(1)->getChildByName<MovieClip>("back_mc")->currentFrame(), 3)
+        << "Charted teeth tick the chip";
     choose(0, "گزینه 202");
     EXPECT_EQ(answers(), (QStringList{"100001:101:", "100002:102:", "2:202:"}));
 
