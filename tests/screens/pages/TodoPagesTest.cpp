@@ -7,6 +7,7 @@
 #include "screens/elements/PreLoaderClass.h"
 #include "screens/pages/LocationItem.h"
 #include "screens/pages/TodoLinkItem.h"
+#include "screens/table/TableBox.h"
 #include "support/Printers.h"
 #include "survey/records/TodoFormViewModel.h"
 #include "widgets/elements/LightImage.h"
@@ -94,6 +95,19 @@ TEST_F(TodoPagesTest, ARefreshThatEndsAsTheDashboardLeavesKeepsTheNextTitle) {
     EXPECT_EQ(barTitle(), "پیام ها");
 }
 
+TEST_F(TodoPagesTest, TheTitlesOverTheColumnsShareOneSize) {
+    launchAndSignIn();
+    openTodo(12);
+    tapText("جدول نمونه گیری");
+    std::map<double, std::set<double>> sizesByTop;
+    for (const auto& box : findAll<TableBox>()) {
+        if (box->vId() == 0 && box->hId() == 0)
+            sizesByTop[box->getBounds().top()].insert(box->textSize());
+    }
+    ASSERT_FALSE(sizesByTop.empty());
+    EXPECT_EQ(sizesByTop.begin()->second.size(), 1u) << "the title row";
+}
+
 TEST_F(TodoPagesTest, AFreeCellAndALocationGoIntoTheNewForm) {
     launchAndSignIn();
     openTodo(11);
@@ -109,8 +123,13 @@ TEST_F(TodoPagesTest, AFreeCellAndALocationGoIntoTheNewForm) {
 
     tapNamed("add_mc");
     EXPECT_EQ(find<FeedBackTable>()->tableContentsLeft(), 3u);
-    EXPECT_EQ(colorAt(findText("زن")->getBounds().topLeft() + QPointF(9, 9)), 0x666666u);
-    EXPECT_EQ(colorAt(findText("18-35")->getBounds().topLeft() + QPointF(9, 9)), 0x999999u);
+    EXPECT_EQ(colorAt(findText("زن")->getBounds().topLeft() + QPointF(9, 9)), 0xC2E2E0u);
+    EXPECT_EQ(colorAt(findText("18-35")->getBounds().topLeft() + QPointF(9, 9)), 0xDDF1F0u);
+    // A full cell carries a mark, and only that one.
+    const auto marks = findAll<DisplayObject>("full_mc");
+    ASSERT_EQ(marks.size(), 1u);
+    const auto fullCell = findText("5/5")->parent();
+    EXPECT_TRUE(fullCell->getBounds().contains(marks[0]->getBounds()));
     tapText("5/5");
     EXPECT_TRUE(dialogShows("table_not_free"));
     tapDialogButton("back");
