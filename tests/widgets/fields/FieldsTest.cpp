@@ -143,6 +143,8 @@ TEST_F(Fields, ADateIsTypedPartByPart) {
     driver().tap(find("up_dat_mc"));
     EXPECT_EQ(shown(*field), "//");
     EXPECT_EQ(changes, 0);
+    const auto hint = [this](const char* name) { return bool(find(name)); };
+    EXPECT_TRUE(hint("year_hint_mc") && hint("month_hint_mc") && hint("day_hint_mc"));
 
     driver().tap(field->yearTF);
     driver().type("۱۴۰۳122");
@@ -150,12 +152,14 @@ TEST_F(Fields, ADateIsTypedPartByPart) {
     driver().type("5");
     advance(50);
     EXPECT_EQ(field->date(), solar(1403, 12, 25));
+    EXPECT_FALSE(hint("year_hint_mc") || hint("month_hint_mc") || hint("day_hint_mc"));
     EXPECT_FALSE(isEditing());
     EXPECT_EQ(done, 1);
     EXPECT_GT(changes, 0);
 
     // The return key moves on from a part that is not full.
     field->update({});
+    EXPECT_TRUE(hint("year_hint_mc"));
     field->activateKeyBoard();
     for (const char* part : {"99", "1", "2"}) {
         driver().type(part);
