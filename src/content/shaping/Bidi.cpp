@@ -44,6 +44,14 @@ char32_t canonicalBracket(char32_t code) {
     }
 }
 
+/// The positions of a whole paragraph, without a table of them.
+struct AllPositions {
+    size_t count;
+
+    size_t size() const { return count; }
+    qsizetype operator[](size_t k) const { return qsizetype(k); }
+};
+
 class Resolver {
 public:
     Resolver(std::span<const Class> classes, std::span<const char32_t> codes, quint8 level)
@@ -51,10 +59,21 @@ public:
           codes_(codes),
           paragraph_(level),
           types_(classes.begin(), classes.end()),
-          levels_(classes.size(), level),
-          matching_(classes.size(), -1) {}
+          levels_(classes.size(), level) {}
 
     std::vector<quint8> resolve() {
+        // Without explicit codes, the paragraph is one sequence at its own level.
+        const bool simple =
+            std::ranges::none_of(classes_, [](Class type) { return type == BN || type >= LRE; });
+        if (simple) {
+            const Class direction = directionOf(paragraph_);
+            const AllPositions all{classes_.size()};
+            resolveTypes(all, types_, paragraph_, direction, direction);
+            raiseLevels(all, types_);
+            return std::move(levels_);
+        }
+
+        matching_.assign(classes_.size(), -1);
         matchIsolates();
         resolveExplicit();
         std::vector<qsizetype> kept;
@@ -63,9 +82,22 @@ public:
             if (!Bidi::isRemoved(classes_[i]))
                 kept.push_back(i);
         }
-        embedding_ = levels_;
-        for (const std::vector<qsizetype>& sequence : isolatingRunSequences(kept))
-            resolveSequence(sequence, kept);
+        const std::vector<quint8> embedding = levels_;
+        const auto keptIndex = [&](qsizetype position) {
+            return std::lower_bound(kept.begin(), kept.end(), position) - kept.begin();
+        };
+        for (const std::vector<qsizetype>& sequence : isolatingRunSequences(kept)) {
+            const quint8 level = embedding[sequence.front()];
+            const qsizetype before = keptIndex(sequence.front()) - 1;
+            const qsizetype after = keptIndex(sequence.back()) + 1;
+            const quint8 levelBefore = before >= 0 ? embedding[kept[before]] : paragraph_;
+            const quint8 levelAfter =
+                isIsolateInitiator(classes_[sequence.back()]) || after >= qsizetype(kept.size())
+                    ? paragraph_
+                    : embedding[kept[after]];
+            resolveSequence(sequence, level, directionOf(std::max(level, levelBefore)),
+                            directionOf(std::max(level, levelAfter)));
+        }
         // A removed character stands where the character before it stands.
         quint8 previous = paragraph_;
         for (size_t i = 0; i < classes_.size(); ++i) {
@@ -227,31 +259,28 @@ private:
         return sequences;
     }
 
-    void resolveSequence(const std::vector<qsizetype>& sequence,
-                         const std::vector<qsizetype>& kept) {
-        const quint8 level = embedding_[sequence.front()];
-        const auto keptIndex = [&](qsizetype position) {
-            return std::lower_bound(kept.begin(), kept.end(), position) - kept.begin();
-        };
-        const qsizetype before = keptIndex(sequence.front()) - 1;
-        const qsizetype after = keptIndex(sequence.back()) + 1;
-        const quint8 levelBefore = before >= 0 ? embedding_[kept[before]] : paragraph_;
-        const quint8 levelAfter =
-            isIsolateInitiator(classes_[sequence.back()]) || after >= qsizetype(kept.size())
-                ? paragraph_
-                : embedding_[kept[after]];
-        const Class sos = directionOf(std::max(level, levelBefore));
-        const Class eos = directionOf(std::max(level, levelAfter));
-
+    void resolveSequence(const std::vector<qsizetype>& sequence, quint8 level, Class sos,
+                         Class eos) {
         std::vector<Class> types;
         types.reserve(sequence.size());
         for (const qsizetype position : sequence)
             types.push_back(types_[position]);
+        resolveTypes(sequence, types, level, sos, eos);
+        raiseLevels(sequence, types);
+    }
+
+    template <class Positions>
+    void resolveTypes(const Positions& sequence, std::vector<Class>& types, quint8 level, Class sos,
+                      Class eos) const {
         resolveWeak(sequence, types, sos);
         resolveBrackets(sequence, types, sos, directionOf(level));
         resolveNeutral(types, sos, eos, directionOf(level));
+    }
+
+    template <class Positions>
+    void raiseLevels(const Positions& sequence, const std::vector<Class>& types) {
         for (size_t k = 0; k < sequence.size(); ++k) {
-            quint8& resolved = levels_[sequence[k]];
+            quint8& resolved = levels_[size_t(sequence[k])];
             const Class type = types[k];
             if (resolved & 1)
                 resolved += type == L || type == EN || type == AN ? 1 : 0;
@@ -260,28 +289,26 @@ private:
         }
     }
 
-    void resolveWeak(const std::vector<qsizetype>& sequence, std::vector<Class>& types,
-                     Class sos) const {
+    template <class Positions>
+    void resolveWeak(const Positions& sequence, std::vector<Class>& types, Class sos) const {
         const size_t size = types.size();
-        for (size_t k = 0; k < size; ++k) {
-            if (types[k] != NSM)
-                continue;
-            if (k == 0)
-                types[k] = sos;
-            else
-                types[k] = isIsolateInitiator(classes_[sequence[k - 1]]) ||
-                                   classes_[sequence[k - 1]] == PDI
-                               ? ON
-                               : types[k - 1];
-        }
+        // W1 to W3 in one pass: a mark takes the type before it, a number after Arabic letters
+        // is an Arabic number, and Arabic letters are right-to-left.
+        Class previous = sos;
         Class strong = sos;
-        for (Class& type : types) {
+        for (size_t k = 0; k < size; ++k) {
+            Class type = types[k];
+            if (type == NSM) {
+                const Class before = k == 0 ? ON : classes_[size_t(sequence[k - 1])];
+                type = k == 0 ? sos : isIsolateInitiator(before) || before == PDI ? ON : previous;
+            }
+            previous = type;
             if (type == L || type == R || type == AL)
                 strong = type;
             else if (type == EN && strong == AL)
                 type = AN;
+            types[k] = type == AL ? R : type;
         }
-        std::ranges::replace(types, AL, R);
         for (size_t k = 1; k + 1 < size; ++k) {
             const Class before = types[k - 1];
             if (types[k] == ES && before == EN && types[k + 1] == EN)
@@ -312,8 +339,9 @@ private:
         }
     }
 
-    void resolveBrackets(const std::vector<qsizetype>& sequence, std::vector<Class>& types,
-                         Class sos, Class embedding) const {
+    template <class Positions>
+    void resolveBrackets(const Positions& sequence, std::vector<Class>& types, Class sos,
+                         Class embedding) const {
         if (codes_.empty())
             return;
         std::vector<std::pair<char32_t, size_t>> open;
@@ -392,9 +420,8 @@ private:
     quint8 paragraph_;
     std::vector<Class> types_;
     std::vector<quint8> levels_;
-    /// The levels that the explicit codes give, before the other rules raise them.
-    std::vector<quint8> embedding_;
-    /// The partner of an isolate initiator or of its closing PDI, or -1.
+    /// The partner of an isolate initiator or of its closing PDI, or -1; empty without explicit
+    /// codes.
     std::vector<qsizetype> matching_;
 };
 

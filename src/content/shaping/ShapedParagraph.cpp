@@ -39,7 +39,29 @@ std::vector<qsizetype> ShapedParagraph::lineOrder(qsizetype begin, qsizetype end
 
 QChar ShapedParagraph::shown(qsizetype index) const {
     const QChar unit = text[index];
-    return levels[size_t(index)] & 1 ? unit.mirroredChar() : unit;
+    // Only neutral characters have mirrors.
+    return levels[size_t(index)] & 1 && classes[size_t(index)] == Bidi::ON ? unit.mirroredChar()
+                                                                           : unit;
+}
+
+QString ShapedParagraph::visual(qsizetype begin, qsizetype end) const {
+    const bool reversed = std::all_of(levels.begin() + begin, levels.begin() + end,
+                                      [](quint8 level) { return level == paragraphLevel; });
+    if (!reversed)
+        return visual(lineOrder(begin, end));
+    // All of it runs from right to left: the units from the last, with pairs kept whole.
+    QString result(end - begin, Qt::Uninitialized);
+    QChar* out = result.data();
+    for (qsizetype i = end; i-- > begin;) {
+        if (text[i].isLowSurrogate() && i > begin && text[i - 1].isHighSurrogate()) {
+            *out++ = text[i - 1];
+            *out++ = text[i--];
+        } else if (!showsNothing(text[i])) {
+            *out++ = shown(i);
+        }
+    }
+    result.truncate(out - result.constData());
+    return result;
 }
 
 QString ShapedParagraph::visual(const std::vector<qsizetype>& order) const {

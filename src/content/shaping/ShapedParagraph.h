@@ -32,6 +32,8 @@ struct ShapedParagraph {
     std::vector<qsizetype> lineOrder(qsizetype begin, qsizetype end) const;
     /// The units in `order` that show, each written as it shows at its level.
     QString visual(const std::vector<qsizetype>& order) const;
+    /// The line from `begin` up to `end`, as it shows.
+    QString visual(qsizetype begin, qsizetype end) const;
     /// The unit at `index` as it shows at its level: mirrored where the line runs right to left.
     QChar shown(qsizetype index) const;
 };

@@ -29,9 +29,8 @@ bool isPersianDigit(QChar character) {
            (code >= arabicZero && code <= arabicZero + 9);
 }
 
-QChar numbered(QChar character) {
-    const bool convert =
-        Unicode::settings().convertToArabicNumber && character >= u'0' && character <= u'9';
+QChar numbered(QChar character, bool persian) {
+    const bool convert = persian && character >= u'0' && character <= u'9';
     return convert ? QChar(persianZero + character.unicode() - u'0') : character;
 }
 
@@ -54,14 +53,15 @@ Unicode::Unicode(bool numCorrection)
 
 struct Unicode::Character {
     QChar unit;
-    qsizetype source;
     /// Letters do not join across the start of a piece.
     bool beginsPiece;
+    LetterTable::Joining joining;
+    qint32 source;
 };
 
 QString Unicode::toUnicode(const QString& ch, int style) {
     const ShapedParagraph shaped = shapeParagraph(ch, {}, style);
-    return shaped.visual(shaped.lineOrder(0, shaped.size()));
+    return shaped.visual(0, shaped.size());
 }
 
 ShapedParagraph Unicode::shapeParagraph(QStringView text, std::span<const qsizetype> breaks,
@@ -75,41 +75,52 @@ ShapedParagraph Unicode::shapeParagraph(QStringView text, std::span<const qsizet
         const bool beginsPiece = nextBreak != breaks.end() && *nextBreak == i;
         QChar unit = text[i];
         if (unit == u'\u0627' && i + 1 < text.size() && text[i + 1] == u'\u0653') {
-            line.push_back({QChar(u'\u0622'), i++, beginsPiece});
+            line.push_back({QChar(u'\u0622'), beginsPiece, KTDfindeType(u'\u0622'), qint32(i++)});
             continue;
         }
-        line.push_back({unit == u'\u06CC' ? QChar(u'\u064A') : unit, i, beginsPiece});
+        if (unit == u'\u06CC')
+            unit = u'\u064A';
+        line.push_back({unit, beginsPiece, KTDfindeType(unit), qint32(i)});
     }
 
     const size_t size = line.size();
     std::vector<Bidi::Class> classes(size);
-    std::vector<char32_t> codes(size);
+    bool paired = false;
     for (size_t k = 0; k < size; ++k) {
-        if (line[k].unit.isHighSurrogate() && k + 1 < size && line[k + 1].unit.isLowSurrogate()) {
-            codes[k] = codes[k + 1] = QChar::surrogateToUcs4(line[k].unit, line[k + 1].unit);
-            classes[k] = classes[k + 1] = classOf(codes[k]);
+        const QChar unit = line[k].unit;
+        if (unit.isHighSurrogate() && k + 1 < size && line[k + 1].unit.isLowSurrogate()) {
+            classes[k] = classes[k + 1] = classOf(QChar::surrogateToUcs4(unit, line[k + 1].unit));
             ++k;
         } else {
-            codes[k] = line[k].unit.unicode();
-            classes[k] = classOf(codes[k]);
+            classes[k] = classOf(unit.unicode());
+            paired = paired || (classes[k] == Bidi::ON && unit.hasMirrored());
         }
     }
-    const std::vector<quint8> levels = Bidi::levels(classes, codes, 1);
+    // Only brackets need the characters themselves.
+    std::vector<char32_t> codes;
+    if (paired) {
+        codes.resize(size);
+        for (size_t k = 0; k < size; ++k)
+            codes[k] = line[k].unit.unicode();
+    }
+    std::vector<quint8> levels = Bidi::levels(classes, codes, 1);
 
+    // Written in place: a ligature takes two units, and no unit more than one.
     ShapedParagraph shaped;
-    shaped.text.reserve(qsizetype(size));
-    shaped.sources.reserve(size);
-    shaped.classes.reserve(size);
-    shaped.levels.reserve(size);
+    shaped.text.resize(qsizetype(size));
+    shaped.sources.resize(size);
+    QChar* const written = shaped.text.data();
+    size_t out = 0;
     const auto put = [&](QChar unit, size_t k) {
-        shaped.text += unit;
-        shaped.sources.push_back(line[k].source);
-        shaped.classes.push_back(classes[k]);
-        shaped.levels.push_back(levels[k]);
+        written[out] = unit;
+        shaped.sources[out] = line[k].source;
+        classes[out] = classes[k];
+        levels[out++] = levels[k];
     };
+    persianNumbers_ = settings().convertToArabicNumber;
     std::optional<size_t> lastPut;
     for (size_t k = 0; k < size; ++k) {
-        if (codes[k] > 0xFFFF) {
+        if (line[k].unit.isHighSurrogate() && k + 1 < size && line[k + 1].unit.isLowSurrogate()) {
             put(line[k].unit, k);
             put(line[k + 1].unit, k + 1);
             ++k;
@@ -118,16 +129,22 @@ ShapedParagraph Unicode::shapeParagraph(QStringView text, std::span<const qsizet
         }
         const QChar unit =
             ShapedParagraph::showsNothing(line[k].unit) ? line[k].unit : outputOf(line, k, style);
-        const bool follows = lastPut == k - 1 && levels[*lastPut] == levels[k];
+        const bool follows = lastPut == k - 1 && levels[out - 1] == levels[k];
         if (const char16_t ligature =
-                follows ? UnicodeLaCorrector::ligatureOf(shaped.text.back(), unit) : 0) {
-            shaped.text.back() = QChar(ligature);
+                follows ? UnicodeLaCorrector::ligatureOf(written[out - 1], unit) : 0) {
+            written[out - 1] = QChar(ligature);
             lastPut.reset();
             continue;
         }
         put(unit, k);
         lastPut = k;
     }
+    shaped.text.truncate(qsizetype(out));
+    shaped.sources.resize(out);
+    classes.resize(out);
+    levels.resize(out);
+    shaped.classes = std::move(classes);
+    shaped.levels = std::move(levels);
     return shaped;
 }
 
@@ -152,9 +169,9 @@ QChar Unicode::outputOf(const std::vector<Character>& line, size_t index, int st
         const bool alone = english(index) && (index == 0 || !english(index - 1)) &&
                            index + 1 < line.size() && !english(index + 1);
         if (alone)
-            return numbered(QChar(entry->forms[LetterTable::Isolated]));
+            return numbered(QChar(entry->forms[LetterTable::Isolated]), persianNumbers_);
     }
-    return numbered(unit);
+    return numbered(unit, persianNumbers_);
 }
 
 bool Unicode::KTDisEnglish(QChar megh) {
@@ -195,7 +212,7 @@ LetterTable::Joining Unicode::KTDfindeType(QChar ch) const {
 }
 
 int Unicode::formAt(const std::vector<Character>& line, size_t index, int style) const {
-    const int own = KTDfindeType(line[index].unit);
+    const int own = line[index].joining;
     const auto joinedOn = [&](int side, bool forward) {
         if (!(own & side))
             return 0;
@@ -205,7 +222,7 @@ int Unicode::formAt(const std::vector<Character>& line, size_t index, int style)
             if (line[forward ? i + 1 : i].beginsPiece)
                 return 0;
             i = forward ? i + 1 : i - 1;
-            const int neighbour = KTDfindeType(line[i].unit);
+            const int neighbour = line[i].joining;
             if (neighbour != LetterTable::Transparent)
                 return neighbour & (LetterTable::DualJoining ^ side) ? side : 0;
         }

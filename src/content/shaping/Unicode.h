@@ -120,6 +120,8 @@ private:
     std::vector<Direction> directions_;
     /// The type of each character of the basic plane, once known.
     std::vector<quint8> classes_;
+    /// For the line being shaped.
+    bool persianNumbers_ = false;
 };
 
 } // namespace tavelin
