@@ -43,7 +43,7 @@ TEST_F(LineLayoutTest, CutsParagraphsAtLineBreaksAndKeepsTheirFormats) {
     EXPECT_TRUE(field->richText().formatAt(4).drawsBold());
 }
 
-TEST_F(LineLayoutTest, ShowsComparisonSignsWhole) {
+TEST_F(LineLayoutTest, LaysAComparisonOutAsItsLineShapes) {
     for (const QString text : {"<18", "x < 5 and y > 2", "a<b and c>d", "R&D >", "سن <18 یا >65"})
         EXPECT_THAT(layOut(text), ElementsAre(shaped(text)));
 }
@@ -66,6 +66,15 @@ TEST_F(LineLayoutTest, EndsWithDotsAtTheLineLimit) {
 TEST_F(LineLayoutTest, ALatinParagraphBeginsOnItsFirstLine) {
     fitFieldTo("one two ", 1);
     EXPECT_THAT(layOut("one two three"), ElementsAre("one two", "three"));
+}
+
+TEST_F(LineLayoutTest, ANoBreakSpaceShowsAndHoldsItsWordsTogether) {
+    fitFieldTo("سلام سلام ", 1);
+    EXPECT_THAT(layOut("سلام سلام\u00A0سلام"),
+                ElementsAre(shaped("سلام"), shaped("سلام\u00A0سلام")));
+    const qsizetype space = field->text().indexOf(u'\u00A0');
+    ASSERT_GT(space, 0);
+    EXPECT_GT(field->charBoundaries(space)->width(), 0);
 }
 
 TEST_F(LineLayoutTest, ALatinPhraseCutOverTwoLinesReadsOn) {
