@@ -109,6 +109,7 @@ RichText LineBreaker::justified(const Paragraph& paragraph, qsizetype begin, qsi
     }
 
     std::vector<std::pair<size_t, int>> extra;
+    extra.reserve(gaps.size());
     for (const size_t gap : gaps)
         extra.emplace_back(gap, 0);
     double room = settings_.usableWidth - width;

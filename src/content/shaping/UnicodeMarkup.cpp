@@ -75,7 +75,7 @@ QString Unicode::HTMLUnicode(const QString& tex) {
     struct Element {
         QStringView opening, closing;
     };
-    const QString paragraph = htmlCorrect(tex);
+    QString paragraph = htmlCorrect(tex);
     std::vector<Element> elements;
     std::vector<size_t> open;
     // Each piece of text, with the elements around it from the outside in.

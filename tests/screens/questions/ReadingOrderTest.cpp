@@ -6,7 +6,8 @@ namespace {
 
 using ReadingOrderTest = InterviewTest;
 
-const QString description = "بررسی عادت‌های بهداشتی ساکنان منطقهٔ 6، ناحیهٔ 2. پیش "
+const QString description = "بررسی عادت‌های بهداشتی ساکنان منطقهٔ 6، ناحیهٔ 2. "
+                            "پیش "
                             "از "
                             "مصاحبه "
                             "فرم رضایت (نسخهٔ 3) را امضا کنید؛ هزینه: 1,250,000 ریال، 45% تخفیف.";
