@@ -6,17 +6,21 @@ namespace {
 
 using ReadingOrderTest = InterviewTest;
 
-const QString description = "بررسی عادت‌های بهداشتی ساکنان منطقهٔ 6، ناحیهٔ 2. "
-                            "پیش "
-                            "از "
-                            "مصاحبه "
-                            "فرم رضایت (نسخهٔ 3) را امضا کنید؛ هزینه: 1,250,000 ریال، 45% تخفیف.";
-const QString numberQuestion = "در 12 ماه گذشته (از 1405/10/05) چند بار به دندانپزشک مراجعه "
-                               "کرده‌اید؟ لطفاً کامل بنویسید.";
+const QString description =
+    QStringList{"بررسی عادت‌های بهداشتی", "ساکنان منطقهٔ 6، ناحیهٔ 2.",
+                "پیش از مصاحبه فرم رضایت", "(نسخهٔ 3) را امضا کنید؛",
+                "هزینه: 1,250,000 ریال، 45% تخفیف."}
+        .join(' ');
+const QString numberQuestion =
+    QStringList{"در 12 ماه گذشته (از 1405/10/05)",
+                "چند بار به دندانپزشک مراجعه کرده‌اید؟",
+                "لطفاً کامل بنویسید."}
+        .join(' ');
 const QString latinQuestion =
-    "این طرح وضعیت سلامت خانوارهای شهری را با پرسشنامهٔ Oral Health "
-    "Impact Profile می‌سنجد و نتیجهٔ آن در گزارش سالانهٔ استان "
-    "می‌آید.";
+    QStringList{"این طرح وضعیت سلامت خانوارهای شهری", "را با پرسشنامهٔ Oral Health Impact Profile",
+                "می‌سنجد و نتیجهٔ آن در گزارش سالانهٔ استان "
+                "می‌آید."}
+        .join(' ');
 const QString typed = "چوب 2 بار. test (ok) و نخ";
 
 // The pictures are for a reader's eye; what is asserted is what the screens hold.
