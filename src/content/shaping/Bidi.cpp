@@ -54,14 +54,16 @@ struct AllPositions {
 
 class Resolver {
 public:
-    Resolver(std::span<const Class> classes, std::span<const char32_t> codes, quint8 level)
+    /// `levels` must hold the paragraph's level for each character.
+    Resolver(std::span<const Class> classes, std::span<const char32_t> codes, quint8 level,
+             std::vector<quint8>& levels)
         : classes_(classes),
           codes_(codes),
           paragraph_(level),
           types_(classes.begin(), classes.end()),
-          levels_(classes.size(), level) {}
+          levels_(levels) {}
 
-    std::vector<quint8> resolve() {
+    void resolve() {
         // Without explicit codes, the paragraph is one sequence at its own level.
         const bool simple =
             std::ranges::none_of(classes_, [](Class type) { return type == BN || type >= LRE; });
@@ -70,7 +72,7 @@ public:
             const AllPositions all{classes_.size()};
             resolveTypes(all, types_, paragraph_, direction, direction);
             raiseLevels(all, types_);
-            return std::move(levels_);
+            return;
         }
 
         matching_.assign(classes_.size(), -1);
@@ -106,7 +108,6 @@ public:
             else
                 previous = levels_[i];
         }
-        return std::move(levels_);
     }
 
 private:
@@ -279,8 +280,9 @@ private:
 
     template <class Positions>
     void raiseLevels(const Positions& sequence, const std::vector<Class>& types) {
+        quint8* const levels = levels_.data();
         for (size_t k = 0; k < sequence.size(); ++k) {
-            quint8& resolved = levels_[size_t(sequence[k])];
+            quint8& resolved = levels[size_t(sequence[k])];
             const Class type = types[k];
             if (resolved & 1)
                 resolved += type == L || type == EN || type == AN ? 1 : 0;
@@ -419,7 +421,7 @@ private:
     std::span<const char32_t> codes_;
     quint8 paragraph_;
     std::vector<Class> types_;
-    std::vector<quint8> levels_;
+    std::vector<quint8>& levels_;
     /// The partner of an isolate initiator or of its closing PDI, or -1; empty without explicit
     /// codes.
     std::vector<qsizetype> matching_;
@@ -472,14 +474,21 @@ char32_t Bidi::bracketOf(char32_t code) {
 
 std::vector<quint8> Bidi::levels(std::span<const Class> classes, std::span<const char32_t> codes,
                                  quint8 paragraphLevel) {
+    std::vector<quint8> result;
+    levels(classes, codes, paragraphLevel, result);
+    return result;
+}
+
+void Bidi::levels(std::span<const Class> classes, std::span<const char32_t> codes,
+                  quint8 paragraphLevel, std::vector<quint8>& levels) {
+    levels.assign(classes.size(), paragraphLevel);
     // Without numbers, left-to-right letters or explicit marks, all of a right-to-left paragraph
     // stays at its level.
     const bool plain = paragraphLevel == 1 && std::ranges::none_of(classes, [](Class type) {
                            return type == L || type == EN || type == AN || type >= LRE;
                        });
-    if (plain)
-        return std::vector<quint8>(classes.size(), paragraphLevel);
-    return Resolver(classes, codes, paragraphLevel).resolve();
+    if (!plain)
+        Resolver(classes, codes, paragraphLevel, levels).resolve();
 }
 
 void Bidi::resetLineEnd(std::span<const Class> classes, std::span<quint8> levels,
@@ -501,8 +510,9 @@ void Bidi::resetLineEnd(std::span<const Class> classes, std::span<quint8> levels
 }
 
 std::vector<qsizetype> Bidi::visualOrder(std::span<const quint8> levels) {
-    std::vector<qsizetype> order(levels.size());
-    std::iota(order.begin(), order.end(), 0);
+    std::vector<qsizetype> result(levels.size());
+    std::iota(result.begin(), result.end(), 0);
+    const std::span<qsizetype> order = result;
     quint8 highest = 0;
     quint8 lowestOdd = maxDepth + 2;
     for (const quint8 level : levels) {
@@ -523,7 +533,7 @@ std::vector<qsizetype> Bidi::visualOrder(std::span<const quint8> levels) {
             begin = end;
         }
     }
-    return order;
+    return result;
 }
 
 } // namespace tavelin

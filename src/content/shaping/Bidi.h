@@ -54,6 +54,9 @@ public:
     /// and may be empty when the text has none. Lines are resolved further by `resetLineEnd`.
     static std::vector<quint8> levels(std::span<const Class> classes,
                                       std::span<const char32_t> codes, quint8 paragraphLevel);
+    /// The same into `levels`, which keeps its capacity.
+    static void levels(std::span<const Class> classes, std::span<const char32_t> codes,
+                       quint8 paragraphLevel, std::vector<quint8>& levels);
     /// Puts separators, and the white space before them and at the end of the line, back at the
     /// paragraph's level. `classes` and `levels` are those of the line alone.
     static void resetLineEnd(std::span<const Class> classes, std::span<quint8> levels,

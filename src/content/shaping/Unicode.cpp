@@ -51,40 +51,45 @@ Unicode::Settings& Unicode::settings() {
 Unicode::Unicode(bool numCorrection)
     : KTDlistChr_(numCorrection), directions_(0x10000), classes_(0x10000, unknownClass) {}
 
-struct Unicode::Character {
-    QChar unit;
-    /// Letters do not join across the start of a piece.
-    bool beginsPiece;
-    LetterTable::Joining joining;
-    qint32 source;
-};
-
 QString Unicode::toUnicode(const QString& ch, int style) {
-    const ShapedParagraph shaped = shapeParagraph(ch, {}, style);
-    return shaped.visual(0, shaped.size());
+    shapeInto(lastLine_, ch, {}, style);
+    return lastLine_.visual(0, lastLine_.size());
 }
 
 ShapedParagraph Unicode::shapeParagraph(QStringView text, std::span<const qsizetype> breaks,
                                         int style) {
-    std::vector<Character> line;
-    line.reserve(size_t(text.size()));
+    ShapedParagraph shaped;
+    shapeInto(shaped, text, breaks, style);
+    return shaped;
+}
+
+void Unicode::shapeInto(ShapedParagraph& shaped, QStringView text,
+                        std::span<const qsizetype> breaks, int style) {
+    std::vector<Character>& line = line_;
+    line.resize(size_t(text.size()));
+    size_t count = 0;
     auto nextBreak = breaks.begin();
     for (qsizetype i = 0; i < text.size(); ++i) {
         while (nextBreak != breaks.end() && *nextBreak < i)
             ++nextBreak;
-        const bool beginsPiece = nextBreak != breaks.end() && *nextBreak == i;
+        Character& character = line[count++];
+        character.beginsPiece = nextBreak != breaks.end() && *nextBreak == i;
+        character.source = qint32(i);
         QChar unit = text[i];
         if (unit == u'\u0627' && i + 1 < text.size() && text[i + 1] == u'\u0653') {
-            line.push_back({QChar(u'\u0622'), beginsPiece, KTDfindeType(u'\u0622'), qint32(i++)});
-            continue;
-        }
-        if (unit == u'\u06CC')
+            unit = u'\u0622';
+            ++i;
+        } else if (unit == u'\u06CC') {
             unit = u'\u064A';
-        line.push_back({unit, beginsPiece, KTDfindeType(unit), qint32(i)});
+        }
+        character.unit = unit;
+        character.joining = KTDfindeType(unit);
     }
+    line.resize(count);
 
     const size_t size = line.size();
-    std::vector<Bidi::Class> classes(size);
+    std::vector<Bidi::Class>& classes = shaped.classes;
+    classes.resize(size);
     bool paired = false;
     for (size_t k = 0; k < size; ++k) {
         const QChar unit = line[k].unit;
@@ -103,19 +108,24 @@ ShapedParagraph Unicode::shapeParagraph(QStringView text, std::span<const qsizet
         for (size_t k = 0; k < size; ++k)
             codes[k] = line[k].unit.unicode();
     }
-    std::vector<quint8> levels = Bidi::levels(classes, codes, 1);
+    std::vector<quint8>& levels = shaped.levels;
+    Bidi::levels(classes, codes, 1, levels);
 
-    // Written in place: a ligature takes two units, and no unit more than one.
-    ShapedParagraph shaped;
+    // Written in place: a ligature takes two units, and no unit more than one. Plain pointers, as
+    // a store of a level could otherwise change where a vector keeps its data.
     shaped.text.resize(qsizetype(size));
     shaped.sources.resize(size);
     QChar* const written = shaped.text.data();
+    qsizetype* const sources = shaped.sources.data();
+    Bidi::Class* const types = classes.data();
+    quint8* const levelOf = levels.data();
+    const Character* const characters = line.data();
     size_t out = 0;
     const auto put = [&](QChar unit, size_t k) {
         written[out] = unit;
-        shaped.sources[out] = line[k].source;
-        classes[out] = classes[k];
-        levels[out++] = levels[k];
+        sources[out] = characters[k].source;
+        types[out] = types[k];
+        levelOf[out++] = levelOf[k];
     };
     persianNumbers_ = settings().convertToArabicNumber;
     std::optional<size_t> lastPut;
@@ -129,7 +139,7 @@ ShapedParagraph Unicode::shapeParagraph(QStringView text, std::span<const qsizet
         }
         const QChar unit =
             ShapedParagraph::showsNothing(line[k].unit) ? line[k].unit : outputOf(line, k, style);
-        const bool follows = lastPut == k - 1 && levels[out - 1] == levels[k];
+        const bool follows = lastPut == k - 1 && levelOf[out - 1] == levelOf[k];
         if (const char16_t ligature =
                 follows ? UnicodeLaCorrector::ligatureOf(written[out - 1], unit) : 0) {
             written[out - 1] = QChar(ligature);
@@ -143,9 +153,6 @@ ShapedParagraph Unicode::shapeParagraph(QStringView text, std::span<const qsizet
     shaped.sources.resize(out);
     classes.resize(out);
     levels.resize(out);
-    shaped.classes = std::move(classes);
-    shaped.levels = std::move(levels);
-    return shaped;
 }
 
 QChar Unicode::outputOf(const std::vector<Character>& line, size_t index, int style) {

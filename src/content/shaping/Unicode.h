@@ -106,7 +106,16 @@ public:
 private:
     enum class Direction : quint8 { Unknown, LeftToRight, RightToLeft };
 
-    struct Character;
+    struct Character {
+        QChar unit;
+        /// Letters do not join across the start of a piece.
+        bool beginsPiece;
+        LetterTable::Joining joining;
+        qint32 source;
+    };
+
+    void shapeInto(ShapedParagraph& shaped, QStringView text, std::span<const qsizetype> breaks,
+                   int style);
 
     bool KTDisEnglish(QChar megh);
     Bidi::Class classOf(char32_t code);
@@ -120,8 +129,10 @@ private:
     std::vector<Direction> directions_;
     /// The type of each character of the basic plane, once known.
     std::vector<quint8> classes_;
-    /// For the line being shaped.
+    /// For the line being shaped, and kept for their capacity.
     bool persianNumbers_ = false;
+    std::vector<Character> line_;
+    ShapedParagraph lastLine_;
 };
 
 } // namespace tavelin
