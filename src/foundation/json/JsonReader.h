@@ -88,6 +88,7 @@ public:
 
     /// The value as it stands, its date texts turned into dates.
     QVariant toVariant() const;
+    const QJsonValue& value() const { return value_; }
     /// The date that a text wholly and properly denotes, as "/Date(ms)/" or as a server date text.
     static std::optional<Date> dateOf(QStringView text);
     static void refuse(const QString& heldType);

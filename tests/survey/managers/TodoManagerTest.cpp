@@ -14,6 +14,9 @@ protected:
 
     void launchAndListen() {
         launch();
+        listenToTodos();
+    }
+    void listenToTodos() {
         for (const EventType type : {FeedBackEvent::TODOS_READY, FeedBackEvent::FORM_READY,
                                      FeedBackEvent::ALL_FORMS_READY})
             todos()->addEventListener(type, this, [this](FeedBackEvent& event) {
@@ -97,7 +100,8 @@ TEST_F(TodoManagerTest, FormsFilesAndTheAcknowledgementEachHaveTheirRetry) {
                       .body = R"({"error":true,"model":{"Form":null}})"});
     signIn();
     passSeconds(5);
-    EXPECT_EQ(takeHeard(), "TODOS_READY");
+    EXPECT_EQ(takeHeard(), "TODOS_READY ALL_FORMS_READY");
+    EXPECT_THAT(listed(), ElementsAre());
     server.behave();
     server.misbehave(files);
     server.misbehave({Fault::Offline, "Feedback/Todo/Acknowledge"});
@@ -139,6 +143,61 @@ TEST_F(TodoManagerTest, ATodoWithAnIncompleteFormIsLeftOutUntilTheFormIsMended) 
     todos()->startUpdating();
     settle();
     EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+}
+
+TEST_F(TodoManagerTest, ATodoWhoseFormCannotBeHadHoldsBackNoOther) {
+    launch();
+    const QByteArray ofTodo12 = R"("todoId":12)";
+    const Fault faults[] = {
+        {.kind = Fault::Offline, .endpoint = "Feedback/Todo/Form", .bodyHolds = ofTodo12},
+        {Fault::Failure, "Feedback/Todo/Form", 7, 500, {}, ofTodo12},
+        {Fault::Reply, "Feedback/Todo/Form", 0, 200, "oops", ofTodo12},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.kind);
+        server.behave();
+        server.misbehave(fault);
+        relaunch();
+        listenToTodos();
+        signIn();
+        EXPECT_THAT(takeHeard(), testing::EndsWith("ALL_FORMS_READY"));
+        EXPECT_THAT(listed(), ElementsAre(11, 13, 14));
+        EXPECT_FALSE(todos()->getTodoFromTodoId(12));
+
+        server.behave();
+        passSeconds(5);
+        EXPECT_EQ(takeHeard(), "FORM_READY ALL_FORMS_READY");
+        EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+        EXPECT_TRUE(todos()->getFormFromTodoId(12));
+    }
+}
+
+TEST_F(TodoManagerTest, AReplyThatDoesNotFitItsRecordsIsRetriedAndNotKept) {
+    launch();
+    signIn();
+    ASSERT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+    const std::pair<const char*, const char*> misfits[] = {
+        {"feedback/todo/getmine", "5"},  {"feedback/todo/getmine", "[null]"},
+        {"feedback/todo/getmine", "{}"}, {"feedback/todo/getmine", "[{}]"},
+        {"Feedback/Todo/Form", "{}"},    {"Feedback/Todo/Form", "[null]"},
+        {"Feedback/Todo/Form", "12"},
+    };
+    for (const auto& [endpoint, model] : misfits) {
+        SCOPED_TRACE(std::string(endpoint) + " " + model);
+        server.behave();
+        answerWith(endpoint, model);
+        relaunch();
+        http->forget();
+        passSeconds(5);
+        EXPECT_GT(http->count(QString(endpoint).remove(0, 1)), 0) << "it is asked again";
+        EXPECT_THAT(listed(), ElementsAre());
+
+        server.behave();
+        server.misbehave({Fault::Offline});
+        relaunch();
+        EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+        EXPECT_TRUE(todos()->getFormFromTodoId(14));
+    }
 }
 
 } // namespace
