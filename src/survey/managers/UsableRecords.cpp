@@ -20,7 +20,8 @@ void keepOnly(RecordList<T>& list, const char* what, Test isUsable) {
 
 void keepUsableTodos(RecordList<TodoFormViewModel>& todos) {
     keepOnly(todos, "todos", [](const TodoFormViewModel& todo) {
-        return todo.Todo && todo.Todo->Id != 0 && todo.Project && todo.SamplingTableModel;
+        return todo.Todo && todo.Todo->Id != 0 && todo.FormId != 0 && todo.Project &&
+               todo.SamplingTableModel;
     });
     for (const Ref<TodoFormViewModel>& todo : todos) {
         keepOnly(todo->TodoLocationCodes, "location codes",

@@ -8,8 +8,8 @@ namespace tavelin {
 // Any nested record of a reply can be null. These take out, with a warning, the entries that lack
 // one that the screens rely on, so that what is left can be used without further checks.
 
-/// Leaves todos that have their `Todo`, `Project` and `SamplingTableModel`, and in them location
-/// codes that have both halves.
+/// Leaves todos that have their `Todo` with an id, a form id, `Project` and `SamplingTableModel`,
+/// and in them location codes that have both halves.
 void keepUsableTodos(RecordList<TodoFormViewModel>& todos);
 
 /// False when the form lacks its `Form` or its `Items`. Otherwise it leaves the questions that have

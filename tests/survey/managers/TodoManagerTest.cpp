@@ -200,6 +200,56 @@ TEST_F(TodoManagerTest, AReplyThatDoesNotFitItsRecordsIsRetriedAndNotKept) {
     }
 }
 
+TEST_F(TodoManagerTest, AbsurdCountsLeaveNoFormsAndAnIdBeyond32BitsIsPassedOver) {
+    launch();
+    server.edit([](SurveyService& service) {
+        QJsonArray& todos = service.data.todos;
+        QJsonObject first = todos[0].toObject();
+        QJsonObject table = first["SamplingTableModel"].toObject();
+        QJsonArray cells = table["SamplingTableValues"].toArray();
+        const std::pair<const char*, QJsonValue> absurd[] = {
+            {"FillCount", -1}, {"Value", "-3"}, {"Value", "5000000000"}};
+        for (int i = 0; i < 3; ++i) {
+            QJsonObject cell = cells[i].toObject();
+            cell[absurd[i].first] = absurd[i].second;
+            cells[i] = cell;
+        }
+        table["SamplingTableValues"] = cells;
+        first["SamplingTableModel"] = table;
+        todos[0] = first;
+        // 2^32 more than the ids of todo 12's form and of todo 13.
+        QJsonObject second = todos[1].toObject();
+        second["FormId"] = 4294967398.0;
+        todos[1] = second;
+        QJsonObject third = todos[2].toObject();
+        QJsonObject todo = third["Todo"].toObject();
+        todo["Id"] = 4294967309.0;
+        third["Todo"] = todo;
+        todos[2] = third;
+        QJsonObject account = service.data.accounts[0].toObject();
+        account["TodoIds"] = QJsonArray{11, 12, 4294967309.0, 14};
+        service.data.accounts[0] = account;
+    });
+    signIn();
+    EXPECT_THAT(listed(), ElementsAre(11, 14));
+    EXPECT_TRUE(log().contains("does not fit 32 bits"));
+    for (const ServerRequest& request : server.requests("Feedback/Todo/Form"))
+        EXPECT_TRUE(request.body == R"({"todoId":11})" || request.body == R"({"todoId":14})")
+            << request.body.constData();
+    EXPECT_EQ(server.requests("Feedback/Todo/Acknowledge").at(0).body, "[11,14]");
+
+    const Ref<SamplingTableFormViewModel> table =
+        todos()->getTodoFromTodoId(11)->SamplingTableModel;
+    EXPECT_EQ(table->leftForms(), 4) << "the one sound cell";
+    EXPECT_EQ(table->totalRequiredForms(), 6);
+    QStringList texts;
+    for (const Ref<SamplingTableValue>& cell : table->SamplingTableValues) {
+        texts.push_back(cell->countText());
+        EXPECT_FALSE(cell->isItFreeToSelect() && cell->leftForms() == 0);
+    }
+    EXPECT_EQ(texts, QStringList({"0/0", "0/0", "0/0", "2/6"}));
+}
+
 } // namespace
 
 } // namespace tavelin
