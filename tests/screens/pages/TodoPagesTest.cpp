@@ -290,12 +290,16 @@ TEST_F(TodoPagesTest, TheMapComesFromTheDeviceWithoutAConnectionAndZooms) {
     EXPECT_EQ(pageId(), "form_detail_page");
 }
 
-TEST_F(TodoPagesTest, ATodoWithoutAMapAsksForNone) {
+TEST_F(TodoPagesTest, ATodoWithoutAMapAsksForNoneAndSaysSo) {
     launchAndSignIn();
     openTodo(13);
     http->forget();
     tapNamed("b_location_mc");
-    EXPECT_TRUE(find<PreLoaderClass>());
+    waitForPage("form_map_page");
+    settle();
+    saveShot("no-map");
+    EXPECT_FALSE(find<PreLoaderClass>());
+    EXPECT_TRUE(shows(text("todo_has_no_map")));
     EXPECT_EQ(http->count("BinaryData"), 0);
 }
 

@@ -191,6 +191,17 @@ TEST_F(QuestionNavigation, BackClosesAnOpenPictureOrMapBeforeItAsksToLeave) {
     EXPECT_EQ(pageId(), "form_page");
 }
 
+TEST_F(QuestionNavigation, TheMapButtonOfATodoWithoutAMapSaysSo) {
+    launchAndSignIn();
+    openTodo(13);
+    startDemo();
+    tapNamed("map_mc");
+    settle();
+    saveShot("no-map-button");
+    EXPECT_TRUE(dialogShows("todo_has_no_map"));
+    EXPECT_FALSE(find<MapAndLocations>());
+}
+
 TEST_F(QuestionNavigation, ArtWithoutTheRequiredButtonsIsRefused) {
     launch();
     addArt(R"(<symbol name="Bare" class="rudaZevi.ui.pages.questions.QuestionsPage"/>)");
