@@ -220,24 +220,34 @@ TEST_F(TodoPagesTest, ACellThatIsNoNumberIsFullAndTheOthersWork) {
     EXPECT_EQ(pageId(), "location_selector_page");
 }
 
-TEST_F(TodoPagesTest, ATodoWhoseFormHasNotArrivedIsListedButStartsNothing) {
+TEST_F(TodoPagesTest, ATodoWhoseFormHasNotArrivedJoinsTheDashboardWhenItDoes) {
     launchAndSignIn();
-    server.misbehave({.kind = Fault::Offline, .endpoint = "Feedback/Todo/Form"});
+    server.misbehave({.kind = Fault::Failure,
+                      .endpoint = "Feedback/Todo/Form",
+                      .code = 7,
+                      .status = 500,
+                      .bodyHolds = R"("todoId":11)"});
     editTodo(11, [](QJsonObject& todo) { todo["FormId"] = 555; });
+    server.edit([](SurveyService& service) {
+        QJsonObject form = service.data.forms[101];
+        QJsonObject header = form["Form"].toObject();
+        header["Id"] = 555;
+        form["Form"] = header;
+        service.data.forms[555] = form;
+    });
     refreshTodos();
-    ASSERT_FALSE(Manager::todoManager()->getFormFromTodoId(11));
-
+    EXPECT_FALSE(Manager::todoManager()->getTodoFromTodoId(11));
+    EXPECT_FALSE(find<PreLoaderClass>());
     tapText(oralHealth);
-    tapText(shortForm);
-    waitForPage("form_detail_page");
-    for (const char* button : {"add_mc", "b_demo_mc"}) {
-        tapNamed(button);
-        EXPECT_TRUE(dialogShows("no_questions_loaded_yet")) << button;
-        tapDialogButton("back");
-    }
-    EXPECT_TRUE(archived().empty());
-    pressBack();
-    EXPECT_EQ(pageId(), "dashboard_page");
+    EXPECT_FALSE(shows(shortForm));
+
+    server.behave();
+    pass(5000);
+    settle();
+    ASSERT_TRUE(Manager::todoManager()->getTodoFromTodoId(11));
+    openTodo(11);
+    startDemo();
+    EXPECT_FALSE(dialogShows("no_questions_loaded_yet"));
 }
 
 class RemovedTodoTest : public TodoPagesTest, public testing::WithParamInterface<const char*> {};
