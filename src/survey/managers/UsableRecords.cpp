@@ -37,6 +37,14 @@ bool makeUsable(FormFormViewModel& form, const TodoFormViewModel& todo) {
             QStringLiteral("The form of todo %1 is incomplete and is left out").arg(todo.Todo->Id));
         return false;
     }
+    // A stored copy from before the server gave the todo another form.
+    if (quint32(form.Form->Id) != todo.FormId) {
+        Log::warning(QStringLiteral("Todo %1 has form %2, not %3, and waits for it")
+                         .arg(todo.Todo->Id)
+                         .arg(todo.FormId)
+                         .arg(form.Form->Id));
+        return false;
+    }
     if (!form.Project)
         form.Project = todo.Project;
     keepOnly(form.Items->Items, "questions", [](const FormItemGenerationDataViewModel& question) {

@@ -12,8 +12,8 @@ namespace tavelin {
 /// and in them location codes that have both halves.
 void keepUsableTodos(RecordList<TodoFormViewModel>& todos);
 
-/// False when the form lacks its `Form` or its `Items`. Otherwise it leaves the questions that have
-/// their `Item`; a form without a `Project` takes its todo's.
+/// False when the form lacks its `Form` or its `Items`, or is not the todo's form. Otherwise it
+/// leaves the questions that have their `Item`; a form without a `Project` takes its todo's.
 bool makeUsable(FormFormViewModel& form, const TodoFormViewModel& todo);
 
 } // namespace tavelin

@@ -250,6 +250,31 @@ TEST_F(TodoManagerTest, AbsurdCountsLeaveNoFormsAndAnIdBeyond32BitsIsPassedOver)
     EXPECT_EQ(texts, QStringList({"0/0", "0/0", "0/0", "2/6"}));
 }
 
+TEST_F(TodoManagerTest, AStoredFormThatIsNoLongerTheTodosIsAskedForAgain) {
+    launch();
+    signIn();
+    server.edit([](SurveyService& service) {
+        QJsonObject form = service.data.forms[101];
+        QJsonObject header = form["Form"].toObject();
+        header["Id"] = 555;
+        form["Form"] = header;
+        service.data.forms[555] = form;
+        QJsonObject todo = service.data.todos[0].toObject();
+        todo["FormId"] = 555;
+        service.data.todos[0] = todo;
+    });
+    server.misbehave({Fault::Offline, "Feedback/Todo/Form"});
+    todos()->startUpdating();
+    settle();
+    EXPECT_THAT(listed(), ElementsAre(12, 13, 14));
+    EXPECT_TRUE(log().contains("Todo 11 has form 555, not 101"));
+
+    server.behave();
+    passSeconds(600);
+    EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+    EXPECT_EQ(todos()->getFormFromTodoId(11)->Form->Id, 555);
+}
+
 } // namespace
 
 } // namespace tavelin
