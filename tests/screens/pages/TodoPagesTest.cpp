@@ -181,6 +181,21 @@ TEST_F(TodoPagesTest, ATableOfOneValueStoresThatValuesCell) {
     EXPECT_FALSE(archived().at(0)->form->Location);
 }
 
+TEST_F(TodoPagesTest, ACellWithAnAbsurdCountShowsAsFull) {
+    setCells(11,
+             {cell(0, 0, "5", -1), cell(1, 0, "-3"), cell(0, 1, "5000000000"), cell(1, 1, "6", 2)});
+    launchAndSignIn();
+    openTodo(11);
+    tapText("جدول نمونه گیری");
+    saveShot("absurd-table");
+    EXPECT_FALSE(shows("4294967295/5"));
+    EXPECT_TRUE(shows("2/6"));
+    EXPECT_EQ(findAll<DisplayObject>("full_mc").size(), 3u);
+    tapText("بازگشت");
+    tapNamed("add_mc");
+    EXPECT_EQ(find<FeedBackTable>()->tableContentsLeft(), 1u);
+}
+
 TEST_F(TodoPagesTest, AFullTodoOffersOnlyItsDemo) {
     launchAndSignIn();
     openTodo(14);
