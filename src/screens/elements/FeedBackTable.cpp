@@ -97,8 +97,7 @@ TableContent FeedBackTable::readCells() {
     TableContent content;
     tableContentsCount_ = tableContentsLeft_ = 0;
     for (const Ref<SamplingTableValue>& cell : todo_->SamplingTableModel->SamplingTableValues) {
-        content.addData(quint32(cell->y), quint32(cell->x),
-                        QString::number(cell->FillCount) + u'/' + cell->Value());
+        content.addData(quint32(cell->y), quint32(cell->x), cell->countText());
         ++tableContentsCount_;
         if (isFree(*cell))
             ++tableContentsLeft_;

@@ -175,6 +175,9 @@ TEST_F(QuestionNavigation, BackClosesAnOpenPictureOrMapBeforeItAsksToLeave) {
     sample.add(Single, 1)->Files.emplace_back(make<BinaryDataLiteViewModel>())->UId =
         "b83e5d17-90a4-4c26-8f3b-71d0c6e9a202";
     sample.add(Single, 1);
+    editTodo(SampleForm::todoId, [](QJsonObject& todo) {
+        todo["TodoFileUId"] = "6f1c2a90-3b7d-4e55-9a10-5c8e2d41b701";
+    });
     begin();
     waitForPictures();
     for (const char* overlay : {"question_image_mc", "map_mc"}) {
@@ -189,6 +192,17 @@ TEST_F(QuestionNavigation, BackClosesAnOpenPictureOrMapBeforeItAsksToLeave) {
     pressBack();
     EXPECT_TRUE(dialogShows("do_you_want_to_leave"));
     EXPECT_EQ(pageId(), "form_page");
+}
+
+TEST_F(QuestionNavigation, TheMapButtonOfATodoWithoutAMapSaysSo) {
+    launchAndSignIn();
+    openTodo(13);
+    startDemo();
+    tapNamed("map_mc");
+    settle();
+    saveShot("no-map-button");
+    EXPECT_TRUE(dialogShows("todo_has_no_map"));
+    EXPECT_FALSE(find<MapAndLocations>());
 }
 
 TEST_F(QuestionNavigation, ArtWithoutTheRequiredButtonsIsRefused) {
