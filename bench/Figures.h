@@ -49,6 +49,13 @@ inline void reportLimit(const QString& figure, double value, double limit, const
                      QStringLiteral("<= %1 %2").arg(limit).arg(unit), value <= limit);
 }
 
+/// A row of the table: `value` should be at least `minimum`.
+inline void reportAtLeast(const QString& figure, double value, double minimum,
+                          const QString& unit) {
+    detail::printRow(figure, detail::amount(value, unit), "-",
+                     QStringLiteral(">= %1 %2").arg(minimum).arg(unit), value >= minimum);
+}
+
 /// A row whose `value` should be at most `limit` times the `reference` measured in the same run.
 inline void reportRatio(const QString& figure, double value, const QString& referenceName,
                         double reference, double limit, const QString& unit = "ms") {

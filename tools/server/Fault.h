@@ -39,6 +39,8 @@ struct Fault {
     int code = 0;
     int status = 200;
     QByteArray body;
+    /// When not empty, only a request whose body holds these bytes meets the fault.
+    QByteArray bodyHolds;
 };
 
 } // namespace tavelin

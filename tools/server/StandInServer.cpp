@@ -135,7 +135,8 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
     requests_.emplace_back(request).body = request.body.left(keptBodySize);
 
     const auto fault = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& candidate) {
-        return candidate.endpoint.isEmpty() || request.isFor(candidate.endpoint);
+        return (candidate.endpoint.isEmpty() || request.isFor(candidate.endpoint)) &&
+               request.body.contains(candidate.bodyHolds);
     });
     if (fault == faults_.end())
         return write(socket, service_.answer(request));

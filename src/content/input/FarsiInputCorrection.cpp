@@ -63,10 +63,6 @@ QString asNumber(QString typed, KeyboardKind kind) {
     return typed;
 }
 
-QString forEditor(QString text) {
-    return text.replace(u'\n', u'\r');
-}
-
 } // namespace
 
 FarsiInputCorrection::Settings& FarsiInputCorrection::settings() {
@@ -258,19 +254,32 @@ void FarsiInputCorrection::focuseOnStageText() {
         FarsiInputCorrectionEvent(FarsiInputCorrectionEvent::TEXT_FIELD_SELECTED, field));
 }
 
-QString FarsiInputCorrection::typedText() const {
-    QString typed = overlay_->text();
+QString FarsiInputCorrection::normalised(QString typed) const {
     if (isNumeric(options_.softKeyFormat))
         typed = asNumber(std::move(typed), options_.softKeyFormat);
     return UnicodeStatic::KaafYe(
         options_.correctingArabicNumbers ? UnicodeStatic::numberCorrection(typed) : typed);
 }
 
+QString FarsiInputCorrection::typedText() const {
+    return normalised(overlay_->text());
+}
+
+/// What was typed, as it was typed; otherwise the field's text with the Persian kaf and yeh in
+/// place of the Arabic ones that it stores.
+QString FarsiInputCorrection::forEditor(const QString& text) const {
+    if (!typed_.isEmpty() && normalised(typed_) == text)
+        return typed_;
+    return QString(text)
+        .replace(u'\n', u'\r')
+        .replace(u'\u064A', u'\u06CC')
+        .replace(u'\u0643', u'\u06A9');
+}
+
 void FarsiInputCorrection::followEdit() {
     const Ref<TextField> field = field_.lock();
     field->setText(typedText());
-    if (DevicePrefrence::isItPC())
-        overlay_->setText(UnicodeStatic::KaafYe(overlay_->text()));
+    typed_ = overlay_->text();
     followingEdit_ = true;
     try {
         field->dispatchEvent(Event(Event::CHANGE));
@@ -306,6 +315,7 @@ void FarsiInputCorrection::commit() {
     if (!std::exchange(editing_, false) && copy_)
         return;
     const Ref<TextField> field = field_.lock();
+    typed_ = overlay_->text();
     field->setText(typedText());
     if (copy_) {
         overlay_->setVisible(false);

@@ -84,6 +84,8 @@ private:
     void place();
     void showText();
     QString typedText() const;
+    QString normalised(QString typed) const;
+    QString forEditor(const QString& text) const;
     void followEdit();
     void closeOnKey(const KeyboardEvent& event);
     void endEdit();
@@ -99,6 +101,8 @@ private:
     double fieldAlpha_ = 1;
     Timer doneTimer_;
     QString placeholder_;
+    /// What the editor last held, as it was typed.
+    QString typed_;
 };
 
 } // namespace tavelin

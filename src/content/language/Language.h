@@ -33,6 +33,12 @@ public:
 
     const QString& id() const { return id_; }
     bool rtl() const { return rtl_; }
+    /// The left edge of something `size` long that stands `start` from the beginning of a line
+    /// `length` long. Lines begin at the right in a right-to-left language, so whatever has an
+    /// order along one (options, question numbers) reads from there.
+    double lineLeft(double start, double size, double length) const {
+        return rtl_ ? length - start - size : start;
+    }
     /// Written in Arabic script, so that its texts need shaping.
     bool isArabic() const { return isArabic_; }
 

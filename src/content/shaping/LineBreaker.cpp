@@ -15,30 +15,43 @@ using Paragraph = LineBreaker::Paragraph;
 /// Kept free at the start of a paragraph.
 constexpr double firstLineMargin = 1;
 
-// Cutting counts positions in reading order; a paragraph holds its units in visual order.
-
-qsizetype unitAt(const Paragraph& paragraph, qsizetype position) {
-    return paragraph.leftToRight ? position : paragraph.text.size() - 1 - position;
-}
-
-std::pair<qsizetype, qsizetype> unitsOf(const Paragraph& paragraph, qsizetype begin,
-                                        qsizetype end) {
-    const qsizetype size = paragraph.text.size();
-    return paragraph.leftToRight ? std::pair(begin, end) : std::pair(size - end, size - begin);
-}
-
-RichText textOf(const Paragraph& paragraph, qsizetype begin, qsizetype end) {
-    const auto [first, last] = unitsOf(paragraph, begin, end);
-    return paragraph.text.range(first, last);
-}
-
 double widthOf(const Paragraph& paragraph, qsizetype begin, qsizetype end) {
-    const auto [first, last] = unitsOf(paragraph, begin, end);
-    return std::accumulate(paragraph.widths.begin() + first, paragraph.widths.begin() + last, 0.0);
+    return std::accumulate(paragraph.widths.begin() + begin, paragraph.widths.begin() + end, 0.0);
 }
 
 bool isSpace(const Paragraph& paragraph, qsizetype position) {
-    return paragraph.text.text()[unitAt(paragraph, position)] == u' ';
+    return paragraph.text.text()[position] == u' ';
+}
+
+/// The units of `order` from the left, with `extra` spaces after the unit at each visual position
+/// that it names.
+RichText visualLine(const Paragraph& paragraph, const std::vector<qsizetype>& order,
+                    const std::vector<std::pair<size_t, int>>& extra = {}) {
+    RichText line;
+    QString pending;
+    const TextFormat* format = nullptr;
+    auto nextExtra = extra.begin();
+    for (size_t position = 0; position < order.size(); ++position) {
+        const qsizetype unit = order[position];
+        if (ShapedParagraph::showsNothing(paragraph.text.text()[unit]))
+            continue;
+        const TextFormat* own = &paragraph.text.formatAt(unit);
+        if (own != format && !pending.isEmpty()) {
+            line.append(pending, *format);
+            pending.clear();
+        }
+        format = own;
+        pending += paragraph.shaped.shown(unit);
+        if (nextExtra != extra.end() && nextExtra->first == position)
+            pending += QString((nextExtra++)->second, u' ');
+    }
+    if (format)
+        line.append(pending, *format);
+    return line;
+}
+
+RichText lineOf(const Paragraph& paragraph, qsizetype begin, qsizetype end) {
+    return visualLine(paragraph, paragraph.shaped.lineOrder(begin, end));
 }
 
 struct Cut {
@@ -51,7 +64,7 @@ struct Cut {
 std::optional<Cut> findCut(const Paragraph& paragraph, qsizetype begin, double room) {
     std::optional<Cut> atSpace;
     for (qsizetype i = begin; i < paragraph.text.size(); ++i) {
-        const double width = paragraph.widths[unitAt(paragraph, i)];
+        const double width = paragraph.widths[size_t(i)];
         room -= width;
         if (i == begin || width == 0)
             continue;
@@ -72,7 +85,7 @@ void LineBreaker::add(const Paragraph& paragraph) {
         const double margin = begin == 0 ? firstLineMargin : 0;
         const std::optional<Cut> cut = findCut(paragraph, begin, settings_.usableWidth - margin);
         if (!cut || cut->next == size) {
-            lines_.push_back(textOf(paragraph, begin, cut ? cut->end : size));
+            lines_.push_back(lineOf(paragraph, begin, cut ? cut->end : size));
             return;
         }
         if (lines_.size() + 1 == settings_.maxLines)
@@ -81,44 +94,39 @@ void LineBreaker::add(const Paragraph& paragraph) {
             lines_.push_back(justified(paragraph, begin, cut->end,
                                        margin + widthOf(paragraph, begin, cut->next)));
         else
-            lines_.push_back(textOf(paragraph, begin, cut->end));
+            lines_.push_back(lineOf(paragraph, begin, cut->end));
         begin = cut->next;
     }
 }
 
 RichText LineBreaker::justified(const Paragraph& paragraph, qsizetype begin, qsizetype end,
                                 double width) const {
-    const auto [first, last] = unitsOf(paragraph, begin, end);
-    std::vector<qsizetype> gaps;
-    for (qsizetype unit = first; unit < last; ++unit) {
-        if (paragraph.text.text()[unit] == u' ')
-            gaps.push_back(unit);
+    const std::vector<qsizetype> order = paragraph.shaped.lineOrder(begin, end);
+    std::vector<size_t> gaps;
+    for (size_t position = 0; position < order.size(); ++position) {
+        if (isSpace(paragraph, order[position]))
+            gaps.push_back(position);
     }
 
-    std::vector<int> extra(gaps.size());
+    std::vector<std::pair<size_t, int>> extra;
+    extra.reserve(gaps.size());
+    for (const size_t gap : gaps)
+        extra.emplace_back(gap, 0);
     double room = settings_.usableWidth - width;
     const int count = gaps.empty() ? 0 : toInt32(std::floor(room / settings_.spaceWidth));
     for (int t = 0; t < count; ++t) {
         const size_t gap = toUint32(double(gaps.size()) * 0.9 * t) % gaps.size();
         // A space in larger type is wider than the one that was measured.
-        room -= paragraph.widths[gaps[gap]];
+        room -= paragraph.widths[size_t(order[gaps[gap]])];
         if (room < 0)
             break;
-        ++extra[gap];
+        ++extra[gap].second;
     }
-
-    RichText line;
-    qsizetype done = first;
-    for (size_t gap = 0; gap < gaps.size(); ++gap) {
-        line.append(paragraph.text.range(std::exchange(done, gaps[gap]), gaps[gap]));
-        line.append(QString(extra[gap], u' '), paragraph.text.formatAt(gaps[gap]));
-    }
-    line.append(paragraph.text.range(done, last));
-    return line;
+    return visualLine(paragraph, order, extra);
 }
 
 RichText LineBreaker::elided(const Paragraph& paragraph, qsizetype begin, qsizetype end) const {
-    const TextFormat& format = paragraph.text.formatAt(unitAt(paragraph, end - 1));
+    const TextFormat& format = paragraph.text.formatAt(end - 1);
     const double dotsWidth =
         3 * Fonts::glyph(U'.', format.drawsBold()).advance * Fonts::drawable(*format.size);
 
@@ -133,13 +141,12 @@ RichText LineBreaker::elided(const Paragraph& paragraph, qsizetype begin, qsizet
     while (end > begin && widthOf(paragraph, begin, end) > room) {
         do
             --end;
-        while (end > begin && paragraph.widths[unitAt(paragraph, end)] == 0);
+        while (end > begin && paragraph.widths[size_t(end)] == 0);
     }
 
-    const RichText dots(u"...", format);
-    const RichText kept = textOf(paragraph, begin, end);
-    RichText line = paragraph.leftToRight ? kept : dots;
-    line.append(paragraph.leftToRight ? dots : kept);
+    // The line ends at its left, where the paragraph runs from right to left.
+    RichText line(u"...", format);
+    line.append(lineOf(paragraph, begin, end));
     return line;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "content/shaping/ShapedParagraph.h"
 #include "runtime/text/RichText.h"
 
 namespace tavelin {
 
-/// Cuts shaped paragraphs into lines, from the end at which reading begins, and justifies them. No
-/// line is wider than `usableWidth`, unless it is a single character.
+/// Cuts shaped paragraphs into lines in reading order, puts each line in visual order by itself,
+/// and justifies the lines. No line is wider than `usableWidth`, unless it is a single character.
 class LineBreaker {
 public:
     struct Settings {
@@ -14,12 +15,13 @@ public:
         bool justify;
         quint32 maxLines;
     };
-    /// A text with the width of each of its units. A unit of no width stays with the one that is
-    /// read before it.
+    /// A text in logical order with the width of each of its units. A unit of no width stays with
+    /// the one before it.
     struct Paragraph {
         RichText text;
         std::vector<double> widths;
-        bool leftToRight = false;
+        /// The levels of `text`, whose units it holds too.
+        ShapedParagraph shaped;
     };
 
     explicit LineBreaker(const Settings& settings) : settings_(settings) {}

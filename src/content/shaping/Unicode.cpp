@@ -20,9 +20,18 @@ bool isHalfSpace(QChar character) {
            character == Unicode::halfSpace3;
 }
 
-bool beginsPair(QStringView text, qsizetype index) {
-    return text[index].isHighSurrogate() && index + 1 < text.size() &&
-           text[index + 1].isLowSurrogate();
+constexpr char16_t zeroWidthJoiner = 0x200D;
+constexpr quint8 unknownClass = 0xFF;
+
+bool isPersianDigit(QChar character) {
+    const char16_t code = character.unicode();
+    return (code >= persianZero && code <= persianZero + 9) ||
+           (code >= arabicZero && code <= arabicZero + 9);
+}
+
+QChar numbered(QChar character, bool persian) {
+    const bool convert = persian && character >= u'0' && character <= u'9';
+    return convert ? QChar(persianZero + character.unicode() - u'0') : character;
 }
 
 void replaceDigits(QString& text, char16_t fromZero, char16_t toZero) {
@@ -39,43 +48,137 @@ Unicode::Settings& Unicode::settings() {
     return service<Settings>();
 }
 
-Unicode::Unicode(bool numCorrection) : KTDlistChr_(numCorrection), directions_(0x10000) {}
+Unicode::Unicode(bool numCorrection)
+    : KTDlistChr_(numCorrection), directions_(0x10000), classes_(0x10000, unknownClass) {}
 
 QString Unicode::toUnicode(const QString& ch, int style) {
-    const QString corrected = farsiCorrection(ch);
-    const QStringView line = corrected;
-    const bool lookAhead = settings().smartTextAlign;
-    lastRtlStatus_ = true;
+    shapeInto(lastLine_, ch, {}, style);
+    return lastLine_.visual(0, lastLine_.size());
+}
 
-    // Filled from its end, so that putting a piece in front moves nothing.
-    QString result(line.size(), Qt::Uninitialized);
-    QChar* front = result.data() + line.size();
-    qsizetype runStart = 0;
-    const auto putRun = [&](qsizetype runEnd) {
-        for (qsizetype i = runEnd - 1; i >= runStart; --i)
-            *--front = lookAhead ? bracketInRun(line, i) : line[i];
-    };
+ShapedParagraph Unicode::shapeParagraph(QStringView text, std::span<const qsizetype> breaks,
+                                        int style) {
+    ShapedParagraph shaped;
+    shapeInto(shaped, text, breaks, style);
+    return shaped;
+}
 
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (lookAhead ? isEnglishLookingAhead(line, i) : KTDisEnglish(line[i]))
-            continue;
-        putRun(i);
-        if (i - runStart == 1 && KTDfindeType(*front) == LetterTable::NonJoining)
-            *front = KTDbekesh(*front, LetterTable::Isolated);
-
-        if (beginsPair(line, i)) {
-            *--front = line[i + 1];
-            *--front = line[i++];
-        } else if (!isHalfSpace(line[i])) {
-            *--front = KTDbekesh(line[i], formAt(line, i, style));
+void Unicode::shapeInto(ShapedParagraph& shaped, QStringView text,
+                        std::span<const qsizetype> breaks, int style) {
+    std::vector<Character>& line = line_;
+    line.resize(size_t(text.size()));
+    size_t count = 0;
+    auto nextBreak = breaks.begin();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        while (nextBreak != breaks.end() && *nextBreak < i)
+            ++nextBreak;
+        Character& character = line[count++];
+        character.beginsPiece = nextBreak != breaks.end() && *nextBreak == i;
+        character.source = qint32(i);
+        QChar unit = text[i];
+        if (unit == u'\u0627' && i + 1 < text.size() && text[i + 1] == u'\u0653') {
+            unit = u'\u0622';
+            ++i;
+        } else if (unit == u'\u06CC') {
+            unit = u'\u064A';
         }
-        runStart = i + 1;
+        character.unit = unit;
+        character.joining = KTDfindeType(unit);
     }
-    putRun(line.size());
+    line.resize(count);
 
-    result.remove(0, front - result.constData());
-    result = UnicodeLaCorrector::laCorrection(std::move(result));
-    return settings().convertToArabicNumber ? NumberChange(result) : result;
+    const size_t size = line.size();
+    std::vector<Bidi::Class>& classes = shaped.classes;
+    classes.resize(size);
+    bool paired = false;
+    for (size_t k = 0; k < size; ++k) {
+        const QChar unit = line[k].unit;
+        if (unit.isHighSurrogate() && k + 1 < size && line[k + 1].unit.isLowSurrogate()) {
+            classes[k] = classes[k + 1] = classOf(QChar::surrogateToUcs4(unit, line[k + 1].unit));
+            ++k;
+        } else {
+            classes[k] = classOf(unit.unicode());
+            paired = paired || (classes[k] == Bidi::ON && unit.hasMirrored());
+        }
+    }
+    // Only brackets need the characters themselves.
+    std::vector<char32_t> codes;
+    if (paired) {
+        codes.resize(size);
+        for (size_t k = 0; k < size; ++k)
+            codes[k] = line[k].unit.unicode();
+    }
+    std::vector<quint8>& levels = shaped.levels;
+    Bidi::levels(classes, codes, 1, levels);
+
+    // Written in place: a ligature takes two units, and no unit more than one. Plain pointers, as
+    // a store of a level could otherwise change where a vector keeps its data.
+    shaped.text.resize(qsizetype(size));
+    shaped.sources.resize(size);
+    QChar* const written = shaped.text.data();
+    qsizetype* const sources = shaped.sources.data();
+    Bidi::Class* const types = classes.data();
+    quint8* const levelOf = levels.data();
+    const Character* const characters = line.data();
+    size_t out = 0;
+    const auto put = [&](QChar unit, size_t k) {
+        written[out] = unit;
+        sources[out] = characters[k].source;
+        types[out] = types[k];
+        levelOf[out++] = levelOf[k];
+    };
+    persianNumbers_ = settings().convertToArabicNumber;
+    std::optional<size_t> lastPut;
+    for (size_t k = 0; k < size; ++k) {
+        if (line[k].unit.isHighSurrogate() && k + 1 < size && line[k + 1].unit.isLowSurrogate()) {
+            put(line[k].unit, k);
+            put(line[k + 1].unit, k + 1);
+            ++k;
+            lastPut.reset();
+            continue;
+        }
+        const QChar unit =
+            ShapedParagraph::showsNothing(line[k].unit) ? line[k].unit : outputOf(line, k, style);
+        const bool follows = lastPut == k - 1 && levelOf[out - 1] == levelOf[k];
+        if (const char16_t ligature =
+                follows ? UnicodeLaCorrector::ligatureOf(written[out - 1], unit) : 0) {
+            written[out - 1] = QChar(ligature);
+            lastPut.reset();
+            continue;
+        }
+        put(unit, k);
+        lastPut = k;
+    }
+    shaped.text.truncate(qsizetype(out));
+    shaped.sources.resize(out);
+    classes.resize(out);
+    levels.resize(out);
+}
+
+QChar Unicode::outputOf(const std::vector<Character>& line, size_t index, int style) {
+    const QChar unit = line[index].unit;
+    const auto isDigitAt = [&](size_t k) {
+        return k < line.size() && (line[k].unit.isDigit() || isPersianDigit(line[k].unit));
+    };
+    // A comma between digits belongs to the number.
+    const auto isNumberComma = [&](size_t k) {
+        return line[k].unit == u',' && isDigitAt(k - 1) && isDigitAt(k + 1);
+    };
+    if (unit == u',')
+        return isNumberComma(index) ? unit : QChar(u'\u060C');
+    if (const LetterTable::Entry* entry = KTDlistChr_.find(unit)) {
+        if (entry->joining != LetterTable::NonJoining)
+            return KTDbekesh(unit, formAt(line, index, style));
+        // A digit alone between letters is written from the table.
+        const auto english = [&](size_t k) {
+            return KTDisEnglish(line[k].unit) || isNumberComma(k);
+        };
+        const bool alone = english(index) && (index == 0 || !english(index - 1)) &&
+                           index + 1 < line.size() && !english(index + 1);
+        if (alone)
+            return numbered(QChar(entry->forms[LetterTable::Isolated]), persianNumbers_);
+    }
+    return numbered(unit, persianNumbers_);
 }
 
 bool Unicode::KTDisEnglish(QChar megh) {
@@ -90,53 +193,49 @@ bool Unicode::KTDisEnglish(QChar megh) {
     return direction == Direction::LeftToRight;
 }
 
-bool Unicode::isEnglishLookingAhead(QStringView line, qsizetype index) {
-    const Settings& sets = settings();
-    qsizetype decider = index;
-    while (decider < line.size() && (sets.floatingChars.contains(line[decider]) ||
-                                     (decider > index && line[decider] == u' ')))
-        ++decider;
-    if (decider == line.size())
-        return lastRtlStatus_;
-
-    const QChar character = line[decider];
-    const bool forced = sets.forceToEnglish.contains(character) || sets.adad.contains(character);
-    if (decider > index && !forced && sets.notSureChars.contains(character))
-        return lastRtlStatus_;
-    const bool english = forced || KTDisEnglish(character);
-    if (!sets.notSureChars.contains(line[index]))
-        lastRtlStatus_ = english;
-    return english;
-}
-
-QChar Unicode::bracketInRun(QStringView line, qsizetype index) {
-    const QChar character = line[index];
-    const auto englishAt = [&](qsizetype i) {
-        return i >= 0 && i < line.size() && line[i] != u' ' && KTDisEnglish(line[i]);
-    };
-    if ((character != u'(' && character != u')') || englishAt(index - 1) || englishAt(index + 1))
-        return character;
-    return character.mirroredChar();
+Bidi::Class Unicode::classOf(char32_t code) {
+    if (code > 0xFFFF)
+        return Bidi::classOf(code);
+    quint8& known = classes_[code];
+    if (known == unknownClass) {
+        const QChar character{char16_t(code)};
+        if (settings().forceToEnglish.contains(character))
+            known = Bidi::L;
+        else if (character == Unicode::halfSpace2)
+            known = Bidi::BN;
+        else
+            known = Bidi::classOf(code);
+    }
+    return Bidi::Class(known);
 }
 
 LetterTable::Joining Unicode::KTDfindeType(QChar ch) const {
-    const LetterTable::Entry* entry = KTDlistChr_.find(ch);
-    return entry ? entry->joining : LetterTable::NonJoining;
+    if (const LetterTable::Entry* entry = KTDlistChr_.find(ch))
+        return entry->joining;
+    if (ch == zeroWidthJoiner)
+        return LetterTable::DualJoining;
+    return ShapedParagraph::showsNothing(ch) && !isHalfSpace(ch) ? LetterTable::Transparent
+                                                                 : LetterTable::NonJoining;
 }
 
-int Unicode::formAt(QStringView line, qsizetype index, int style) const {
-    const int own = KTDfindeType(line[index]);
-    const auto joinedOn = [&](int side, qsizetype step) {
+int Unicode::formAt(const std::vector<Character>& line, size_t index, int style) const {
+    const int own = line[index].joining;
+    const auto joinedOn = [&](int side, bool forward) {
         if (!(own & side))
             return 0;
-        for (qsizetype i = index + step; i >= 0 && i < line.size(); i += step) {
-            const int neighbour = KTDfindeType(line[i]);
+        for (size_t i = index;;) {
+            if (forward ? i + 1 == line.size() : i == 0 && !line[i].beginsPiece)
+                return style & side;
+            if (line[forward ? i + 1 : i].beginsPiece)
+                return 0;
+            i = forward ? i + 1 : i - 1;
+            const int neighbour = line[i].joining;
             if (neighbour != LetterTable::Transparent)
                 return neighbour & (LetterTable::DualJoining ^ side) ? side : 0;
         }
-        return style & side;
     };
-    return joinedOn(LetterTable::JoinsPreceding, -1) | joinedOn(LetterTable::JoinsFollowing, 1);
+    return joinedOn(LetterTable::JoinsPreceding, false) |
+           joinedOn(LetterTable::JoinsFollowing, true);
 }
 
 QChar Unicode::KTDbekesh(QChar character, int no) const {

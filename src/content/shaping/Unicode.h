@@ -1,10 +1,12 @@
 #pragma once
 
 #include "content/shaping/LetterTable.h"
+#include "content/shaping/ShapedParagraph.h"
 
 #include <QString>
 
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace tavelin {
@@ -30,29 +32,33 @@ struct UnicodeSetOptions {
 };
 
 /// The shaper: turns logical Persian, Arabic or Kurdish text into the presentation forms, in visual
-/// order, that a text field draws from left to right. Shaping cannot fail. The application's one
+/// order, that a text field draws from left to right. The order is that of the bidirectional
+/// algorithm of Unicode for a right-to-left paragraph. Shaping cannot fail. The application's one
 /// instance is behind UnicodeStatic.
 class Unicode {
 public:
-    /// An instance remembers the direction of each character that it has met, so the three sets
-    /// must be set before any text is shaped.
+    /// The order follows the character types of Unicode. Of the sets, `forceToEnglish` makes its
+    /// characters left-to-right letters, and `estesna` and `adad` only decide whether a digit is
+    /// alone between letters (see the constructor). An instance remembers what it has found for
+    /// each character, so the sets must be set before any text is shaped.
     struct Settings {
-        /// Neutral characters that count as right-to-left.
+        /// Neutral characters that count as right-to-left beside a lone digit.
         QString estesna = QStringLiteral("-[]»«)(\"/\\:");
-        /// Characters that always count as left-to-right.
+        /// Characters that count as left-to-right beside a lone digit.
         QString adad = QStringLiteral("٠١٢٣٤٥٦٧٨٩۰۱۲۳۴۵۶۷۸۹\uFFFD\u066A1234567890");
+        /// Characters that the order treats as left-to-right letters.
         QString forceToEnglish;
         /// Gives every shaped line Persian digits.
         bool convertToArabicNumber = false;
-        /// The look-ahead mode: `floatingChars` take the direction of what follows them, and
-        /// `notSureChars` leave that open.
+        /// The former look-ahead mode. Kept for those that set it; the order no longer depends on
+        /// it, nor on `floatingChars` and `notSureChars`.
         bool smartTextAlign = false;
         QString floatingChars = QStringLiteral("-/\\+=.():");
         QString notSureChars = QStringLiteral("0123456789");
     };
     static Settings& settings();
 
-    /// These break a join and are dropped from the output.
+    /// These break a join and are dropped from the output; the third is also a right-to-left mark.
     static constexpr char16_t halfSpace1 = 0x200C;
     static constexpr char16_t halfSpace2 = 0x00AC;
     static constexpr char16_t halfSpace3 = 0x200F;
@@ -63,6 +69,10 @@ public:
     /// One line, shaped. `style` is a set of sides (LetterTable::Joining) on which the line joins
     /// letters outside it.
     QString toUnicode(const QString& ch, int style = 0);
+    /// One paragraph in presentation forms, still in logical order. Letters do not join across
+    /// `breaks`, the sorted positions at which a new piece of the text begins.
+    ShapedParagraph shapeParagraph(QStringView text, std::span<const qsizetype> breaks = {},
+                                   int style = 0);
     /// Shaped lines back to letters in logical order. Ligatures stay, and Latin runs are reversed.
     QString revertConvert(const QString& str) const;
 
@@ -96,17 +106,33 @@ public:
 private:
     enum class Direction : quint8 { Unknown, LeftToRight, RightToLeft };
 
+    struct Character {
+        QChar unit;
+        /// Letters do not join across the start of a piece.
+        bool beginsPiece;
+        LetterTable::Joining joining;
+        qint32 source;
+    };
+
+    void shapeInto(ShapedParagraph& shaped, QStringView text, std::span<const qsizetype> breaks,
+                   int style);
+
     bool KTDisEnglish(QChar megh);
-    bool isEnglishLookingAhead(QStringView line, qsizetype index);
-    QChar bracketInRun(QStringView line, qsizetype index);
+    Bidi::Class classOf(char32_t code);
     LetterTable::Joining KTDfindeType(QChar ch) const;
-    int formAt(QStringView line, qsizetype index, int style) const;
+    int formAt(const std::vector<Character>& line, size_t index, int style) const;
     QChar KTDbekesh(QChar character, int no) const;
+    QChar outputOf(const std::vector<Character>& line, size_t index, int style);
     QString stretched(const QString& line) const;
 
     LetterTable KTDlistChr_;
     std::vector<Direction> directions_;
-    bool lastRtlStatus_ = true;
+    /// The type of each character of the basic plane, once known.
+    std::vector<quint8> classes_;
+    /// For the line being shaped, and kept for their capacity.
+    bool persianNumbers_ = false;
+    std::vector<Character> line_;
+    ShapedParagraph lastLine_;
 };
 
 } // namespace tavelin

@@ -20,14 +20,18 @@ char16_t ligatureWith(QChar alef) {
 
 } // namespace
 
+char16_t UnicodeLaCorrector::ligatureOf(QChar lam, QChar alef) {
+    const char16_t ligature = lam == initialLam || lam == medialLam ? ligatureWith(alef) : 0;
+    return ligature && lam == medialLam ? ligature + 1 : ligature;
+}
+
 QString UnicodeLaCorrector::laCorrection(QString str) {
     QChar* const units = str.data();
     qsizetype kept = 0;
     for (const QChar unit : QStringView(str)) {
-        const bool isLam = unit == initialLam || unit == medialLam;
-        if (const char16_t ligature = isLam && kept ? ligatureWith(units[kept - 1]) : 0)
-            units[kept - 1] = QChar(ligature + (unit == medialLam ? 1 : 0));
-        else if (unit != QChar::Nbsp)
+        if (const char16_t ligature = kept ? ligatureOf(unit, units[kept - 1]) : 0)
+            units[kept - 1] = QChar(ligature);
+        else
             units[kept++] = unit;
     }
     str.truncate(kept);

@@ -6,6 +6,7 @@
 #include "runtime/text/TextField.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 namespace tavelin {
@@ -56,15 +57,51 @@ QStringList paragraphsOf(const QString& html) {
     return paragraphs;
 }
 
-LineBreaker::Paragraph measured(TextField& field, const QString& shaped, bool leftToRight) {
-    field.setHtmlText(StringFunctions::makeHTMLWithSize(shaped, *field.defaultTextFormat().size));
-    LineBreaker::Paragraph paragraph{field.richText(), {}, leftToRight};
+/// Whether a closing tag closes nothing, which leaves the paragraph as it is.
+bool closesTooMuch(const QString& html) {
+    int open = 0;
+    for (const Markup::Piece& piece : Markup::split(html)) {
+        if (piece.tag && (open += piece.tag->closing ? -1 : 1) < 0)
+            return true;
+    }
+    return false;
+}
+
+/// Shapes a paragraph in its field, which gives the formats and the width of each unit.
+LineBreaker::Paragraph measured(TextField& field, Unicode& shaper, const QString& html) {
+    field.setHtmlText(StringFunctions::makeHTMLWithSize(html, *field.defaultTextFormat().size));
+    const RichText logical = field.richText();
+    LineBreaker::Paragraph paragraph;
+    ShapedParagraph& shaped = paragraph.shaped;
+    if (closesTooMuch(html)) {
+        shaped.text = logical.text();
+        shaped.sources.resize(size_t(shaped.size()));
+        std::iota(shaped.sources.begin(), shaped.sources.end(), 0);
+        shaped.classes.assign(size_t(shaped.size()), Bidi::L);
+        shaped.levels.assign(size_t(shaped.size()), 0);
+    } else {
+        std::vector<qsizetype> pieces;
+        for (const RichText::Run& run : logical.runs())
+            pieces.push_back(run.end);
+        shaped = shaper.shapeParagraph(logical.text(), pieces);
+    }
+
+    auto run = logical.runs().begin();
+    qsizetype pending = 0;
+    for (qsizetype i = 0; i <= shaped.size(); ++i) {
+        const bool runEnds = i == shaped.size() || shaped.sources[size_t(i)] >= run->end;
+        if (runEnds && i > pending) {
+            paragraph.text.append(QStringView(shaped.text).mid(pending, i - pending), run->format);
+            pending = i;
+        }
+        while (i < shaped.size() && shaped.sources[size_t(i)] >= run->end)
+            ++run;
+    }
+    field.setRichText(paragraph.text);
     const QString& text = paragraph.text.text();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        paragraph.widths.push_back(field.charBoundaries(i).value_or(QRectF()).width());
-        // Read from the right, a pair begins with its second unit.
-        if (!leftToRight && i > 0 && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
-            std::swap(paragraph.widths[i - 1], paragraph.widths[i]);
+        const bool shows = !ShapedParagraph::showsNothing(text[i]);
+        paragraph.widths.push_back(shows ? field.charBoundaries(i).value_or(QRectF()).width() : 0);
     }
     return paragraph;
 }
@@ -88,13 +125,7 @@ void Unicode::HTMLfastUnicodeOnLines(TextField& field, const QString& text, bool
                          .maxLines = std::max(1U, maxLines)});
     // Converted before the cut, because a BR becomes a line feed.
     for (const QString& paragraph : paragraphsOf(htmlCorrect(entersCorrection(text)))) {
-        // A paragraph that is one Latin run begins at its left end.
-        const QString plain = RichText::fromHtml(paragraph, field.defaultTextFormat()).text();
-        const QString shaped = HTMLUnicode(paragraph);
-        const bool leftToRight =
-            std::ranges::all_of(plain, [this](QChar unit) { return KTDisEnglish(unit); }) &&
-            Markup::split(shaped).size() == 1;
-        breaker.add(measured(field, shaped, leftToRight));
+        breaker.add(measured(field, *this, paragraph));
     }
 
     RichText result;

@@ -58,14 +58,6 @@ QString forField(const Markup::Tag& tag, const HtmlCorrectOptions& options) {
     return tag.source.toString();
 }
 
-/// Removes the pieces from `first` on, and answers them joined last first.
-QString takeReversed(QStringList& pieces, qsizetype first) {
-    QString joined;
-    while (pieces.size() > first)
-        joined += pieces.takeLast();
-    return joined;
-}
-
 } // namespace
 
 QString Unicode::htmlCorrect(const QString& htm, const HtmlCorrectOptions& options) {
@@ -80,33 +72,65 @@ QString Unicode::htmlCorrect(const QString& htm, const HtmlCorrectOptions& optio
 }
 
 QString Unicode::HTMLUnicode(const QString& tex) {
-    struct Open {
-        QStringView tag;
-        qsizetype firstPiece;
+    struct Element {
+        QStringView opening, closing;
     };
     QString paragraph = htmlCorrect(tex);
-    QStringList pieces;
-    std::vector<Open> open;
+    std::vector<Element> elements;
+    std::vector<size_t> open;
+    // Each piece of text, with the elements around it from the outside in.
+    std::vector<std::vector<size_t>> around;
+    std::vector<qsizetype> pieces;
+    std::vector<size_t> pieceOf;
+    QString plain;
     for (const Markup::Piece& piece : Markup::split(paragraph)) {
-        // Shaping drops no-break spaces, which would run the words of server text together.
-        const QString text =
-            piece.text.toString().replace(QLatin1String("&nbsp;"), QLatin1String(" "));
-        pieces += Markup::escape(toUnicode(Markup::unescape(text)));
+        const QString text = Markup::unescape(piece.text);
+        pieces.push_back(plain.size());
+        pieceOf.insert(pieceOf.end(), size_t(text.size()), around.size());
+        around.push_back(open);
+        plain += text;
         if (!piece.tag)
             break;
         if (!piece.tag->closing) {
-            open.push_back({piece.tag->source, pieces.size()});
-            continue;
-        }
-        if (open.empty())
+            open.push_back(elements.size());
+            elements.push_back({piece.tag->source, {}});
+        } else if (open.empty()) {
             return paragraph;
-        QString element = open.back().tag.toString();
-        element += takeReversed(pieces, open.back().firstPiece);
-        element += piece.tag->source;
-        pieces.last().prepend(element);
-        open.pop_back();
+        } else {
+            elements[open.back()].closing = piece.tag->source;
+            open.pop_back();
+        }
     }
-    return takeReversed(pieces, 0);
+    // An element that is never closed is not written.
+    for (std::vector<size_t>& elementsAround : around)
+        std::erase_if(elementsAround, [&](size_t e) { return elements[e].closing.isNull(); });
+
+    const ShapedParagraph shaped = shapeParagraph(plain, pieces);
+    QString result;
+    QString run;
+    std::vector<size_t> inside;
+    const auto enter = [&](const std::vector<size_t>& wanted) {
+        result += Markup::escape(std::exchange(run, QString()));
+        const auto kept = std::ranges::mismatch(inside, wanted).in1 - inside.begin();
+        while (qsizetype(inside.size()) > kept) {
+            result += elements[inside.back()].closing;
+            inside.pop_back();
+        }
+        for (auto e = wanted.begin() + kept; e != wanted.end(); ++e) {
+            result += elements[*e].opening;
+            inside.push_back(*e);
+        }
+    };
+    for (const qsizetype unit : shaped.lineOrder(0, shaped.size())) {
+        if (ShapedParagraph::showsNothing(shaped.text[unit]))
+            continue;
+        const std::vector<size_t>& wanted = around[pieceOf[size_t(shaped.sources[size_t(unit)])]];
+        if (wanted != inside)
+            enter(wanted);
+        run += shaped.shown(unit);
+    }
+    enter({});
+    return result;
 }
 
 } // namespace tavelin

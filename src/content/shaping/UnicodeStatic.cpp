@@ -36,10 +36,14 @@ bool shapes(const QString& text) {
                                        : !settings.deactiveConvertor;
 }
 
+/// Marks results of the current rules of order; a store from before them holds others.
+constexpr QLatin1String rulesOfOrder("bidi");
+
 /// What a cached result depends on beyond its id.
 QString sourceOf(const QString& text, const QString& options) {
     const Unicode::Settings& sets = Unicode::settings();
-    return QStringList{options,
+    return QStringList{rulesOfOrder,
+                       options,
                        sets.estesna,
                        sets.forceToEnglish,
                        QString::number(sets.convertToArabicNumber),

@@ -8,7 +8,9 @@ namespace tavelin {
 /// changing the device clock does not move it. Until the first `update` it is the device clock.
 class LocalDate {
 public:
-    static void update(Date newDate);
+    /// Takes only a date of the years 1900 to 2100, local time; false, with the reason in the log,
+    /// for any other, and the clock stays as it was.
+    static bool update(Date newDate);
     static Date date();
     static bool isUpdated();
 };

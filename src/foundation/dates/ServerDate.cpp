@@ -124,7 +124,7 @@ QString ServerDate::dateToServerDate2(const std::optional<Date>& date, bool addT
     const Date::Fields fields = date->utc(offset);
     std::array<char, 96> text{};
     const int length = std::snprintf(
-        text.data(), text.size(), "%d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", fields.fullYear,
+        text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", fields.fullYear,
         fields.month + 1, fields.date, fields.hours, fields.minutes, fields.seconds,
         offset > 0 ? '+' : '-', std::abs(offset) / 60, std::abs(offset) % 60);
     return QString::fromLatin1(text.data(), addTimeZone ? length : length - 6);

@@ -8,8 +8,8 @@ namespace tavelin {
 /// The texts in which dates travel to and from the server. Months in them count from 1.
 class ServerDate {
 public:
-    /// The server date text, "2018-04-15T17:00:05+04:30": local time without milliseconds. A zero
-    /// offset is written "-00:00". No date gives the empty text.
+    /// The server date text, "2018-04-15T17:00:05+04:30": local time without milliseconds, the year
+    /// in four digits at least. A zero offset is written "-00:00". No date gives the empty text.
     static QString dateToServerDate2(const std::optional<Date>& date, bool addTimeZone = true);
     /// Reads a server date text: as local time without an offset, as UTC when it ends in "Z". A
     /// fraction of a second is cut and parts beyond their range carry. Any other text gives

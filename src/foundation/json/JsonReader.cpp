@@ -39,6 +39,28 @@ void JsonReader::read(quint32& field) {
     field = toUint32(number());
 }
 
+namespace {
+
+template <class Id>
+Id exactly(double value, std::string_view key) {
+    if (value == std::trunc(value) && value >= double(std::numeric_limits<Id>::min()) &&
+        value <= double(std::numeric_limits<Id>::max()))
+        return Id(value);
+    Log::warning(QStringLiteral("The id %1 does not fit 32 bits and counts as none: %2")
+                     .arg(latin1(key), numberToText(value)));
+    return 0;
+}
+
+} // namespace
+
+void JsonReader::readId(int& field) {
+    field = exactly<int>(number(), key_);
+}
+
+void JsonReader::readId(quint32& field) {
+    field = exactly<quint32>(number(), key_);
+}
+
 void JsonReader::read(double& field) {
     field = number();
 }

@@ -42,6 +42,10 @@ public:
     /// Numbers are cut toward zero and wrapped to 32 bits, texts read as numbers; else 0.
     void read(int& field);
     void read(quint32& field);
+    /// An id: only a whole number that the field holds as it is, else 0 with a warning, so that
+    /// no id stands for another.
+    void readId(int& field);
+    void readId(quint32& field);
     void read(double& field);
     /// False for null, 0 and the empty text only.
     void read(bool& field);
@@ -88,6 +92,7 @@ public:
 
     /// The value as it stands, its date texts turned into dates.
     QVariant toVariant() const;
+    const QJsonValue& value() const { return value_; }
     /// The date that a text wholly and properly denotes, as "/Date(ms)/" or as a server date text.
     static std::optional<Date> dateOf(QStringView text);
     static void refuse(const QString& heldType);

@@ -49,6 +49,16 @@ protected:
                 &writeMember<member>};
     }
 
+    /// An `int` or `quint32` id, read by `JsonReader::readId`.
+    template <auto member>
+    static constexpr JsonField idField(std::string_view key) {
+        return {key,
+                [](JsonReader& reader, Record& record) {
+                    reader.readId(static_cast<Owner<member>&>(record).*member);
+                },
+                &writeMember<member>};
+    }
+
     /// A field behind a getter and a setter.
     template <auto getter, auto setter>
     static constexpr JsonField accessor(std::string_view key) {

@@ -2,8 +2,12 @@
 
 #include "content/shaping/UnicodeStatic.h"
 #include "foundation/display/Obj.h"
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/art/Theme.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Services.h"
+#include "runtime/display/MovieClip.h"
 #include "screens/table/Table.h"
 #include "screens/table/TableBox.h"
 #include "screens/table/TableConstants.h"
@@ -18,6 +22,8 @@ namespace tavelin {
 namespace {
 
 constexpr double twoLineTitleRow = 80;
+/// Between a full cell's mark and the cell's edges.
+constexpr double markInset = 8;
 
 /// Whether a column's title is too wide for the one line that the usual title row holds.
 bool titlesWrap(const std::vector<TitleVal>& columns, double tableWidth) {
@@ -66,14 +72,32 @@ void FeedBackTable::setUp(const Ref<TodoFormViewModel>& todoModel,
                          TableOptions{.rtl = options_.rightToLeft, .transparent = true});
     table_->addEventListener(TableEvent::TABLE_SELECTED, this, &FeedBackTable::cellTapped);
     addChild(table_);
+    markFullCells();
+}
+
+void FeedBackTable::markFullCells() {
+    // Not by its numbers alone: its text is quiet, and it carries a mark.
+    const quint32 quiet = service<Theme>().color("quiet").value_or(Qt::gray).rgb() & 0xFFFFFF;
+    for (const Ref<SamplingTableValue>& cell : todo_->SamplingTableModel->SamplingTableValues) {
+        if (cell->leftForms() > 0)
+            continue;
+        const Ref<TableBox> box = table_->cellAt(quint32(cell->y), quint32(cell->x));
+        if (!box)
+            continue;
+        box->setTextColor(quiet);
+        const auto mark = box->addChild(ArtLibrary::create<MovieClip>("FullCellMark"));
+        mark->setName(QStringLiteral("full_mc"));
+        const double width = box->width();
+        const double side = mark->width();
+        mark->setPosition({options_.rightToLeft ? width - side - markInset : markInset, markInset});
+    }
 }
 
 TableContent FeedBackTable::readCells() {
     TableContent content;
     tableContentsCount_ = tableContentsLeft_ = 0;
     for (const Ref<SamplingTableValue>& cell : todo_->SamplingTableModel->SamplingTableValues) {
-        content.addData(quint32(cell->y), quint32(cell->x),
-                        QString::number(cell->FillCount) + u'/' + cell->Value());
+        content.addData(quint32(cell->y), quint32(cell->x), cell->countText());
         ++tableContentsCount_;
         if (isFree(*cell))
             ++tableContentsLeft_;

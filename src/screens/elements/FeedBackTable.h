@@ -39,6 +39,7 @@ public:
 
 private:
     TableContent readCells();
+    void markFullCells();
     void cellTapped(TableEvent& event);
 
     QSizeF size_;

@@ -1,5 +1,6 @@
 #include "screens/pages/FeedbackMap.h"
 
+#include "content/language/Language.h"
 #include "content/navigation/TitleEvent.h"
 #include "content/pages/Contents.h"
 #include "foundation/display/Obj.h"
@@ -8,6 +9,7 @@
 #include "survey/records/TodoFormViewModel.h"
 #include "survey/rest/RestEvent.h"
 #include "widgets/elements/LightImage.h"
+#include "widgets/elements/TitleText.h"
 #include "widgets/gestures/zoomer2.h"
 
 namespace tavelin {
@@ -20,7 +22,16 @@ void FeedbackMap::setUp(const PageData& /*pageData*/) {
     caller_->addEventListener(RestEvent::SERVER_RESULT, this, &FeedbackMap::showMap);
     if (!todo->TodoFileUId().isNull())
         caller_->load(todo->TodoFileUId());
+    else
+        showNoMap();
     dispatchEvent(TitleEvent(todo->FormTitle));
+}
+
+void FeedbackMap::showNoMap() {
+    Obj::findThisClass<PreLoaderClass>(this)->setVisible(false);
+    const Ref<Sprite> notice = getChildByName<Sprite>("no_map_mc");
+    notice->setVisible(true);
+    Obj::findThisClass<TitleText>(notice)->setUp(Contents::lang().t["todo_has_no_map"]);
 }
 
 void FeedbackMap::showMap() {

@@ -42,9 +42,9 @@ void FormDetailPage::setUp(const PageData& pageData) {
 }
 
 void FormDetailPage::setUpButtons(const PageData& pageData) {
-    const auto wire = [this](const char* name, const QString& label, auto action) {
+    const auto wire = [this](const char* name, const QString& label, auto action, int look = 1) {
         const auto button = getChildByName<PopButton>(name);
-        button->setUp(label);
+        button->setUp(label, 0, look);
         button->addEventListener(MouseEvent::CLICK, this, std::move(action));
     };
     const auto wireLink = [&](const char* name, const LinkData& link) {
@@ -52,7 +52,11 @@ void FormDetailPage::setUpButtons(const PageData& pageData) {
     };
     const LinkData& demo = pageData.link1(3);
 
-    wire("add_mc", "", [this, link = pageData.link1(0)] { addForm(link); });
+    // With no forms left it looks disabled, and a tap still says why.
+    const Ref<TodoFormViewModel> todo = selectedTodo();
+    const bool formsLeft = todo && todo->SamplingTableModel->leftForms() > 0;
+    wire(
+        "add_mc", "", [this, link = pageData.link1(0)] { addForm(link); }, formsLeft ? 1 : 2);
     wireLink("b_table_mc", pageData.link1(1));
     wireLink("b_location_mc", pageData.link1(2));
     wire("b_demo_mc", demo.name, [this, demo] { startForm(false, demo); });

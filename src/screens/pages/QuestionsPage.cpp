@@ -6,6 +6,8 @@
 #include "content/pages/Contents.h"
 #include "foundation/display/Obj.h"
 #include "media/location/MyLocation.h"
+#include "runtime/art/Theme.h"
+#include "runtime/core/Services.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 #include "screens/questions/MapAndLocations.h"
@@ -84,15 +86,19 @@ void QuestionsPage::setUp(const PageData& pageData) {
 }
 
 QRectF QuestionsPage::layOut() {
+    // A wider screen gives the question, its answers and the counter room up to a width that still
+    // reads as one column.
+    const double pageWidth = Contents::config().pageRect().width();
+    const double width =
+        std::min(pageWidth, service<Theme>().measure("questionWidth").value_or(pageWidth));
+    counter_->setX(-width / 2);
     const double spread = Contents::config().deltaStageRect().width() / 2;
-    counter_->setX(counter_->x() - spread);
     // The controls keep their distance from the edge on their side.
     for (const char* name : {"next_mc", "attach_mc", "info_mc", "lightImage_mc",
                              "question_image_mc", "map_mc", "preve_mc"}) {
         if (const Ref<DisplayObject> control = getChildByName(name))
             control->setX(control->x() + (control->x() < 0 ? -spread : spread));
     }
-    const double width = Contents::config().pageRect().width();
     return {-width / 2, area_->y(), width, area_->height()};
 }
 
@@ -133,7 +139,7 @@ void QuestionsPage::refresh() {
     if (isItRealQuestion && !ending_)
         Manager::feedBackManager()->keepAnswers(questions_->answers->records);
     counter_->updateQuestionAnswer(questions_->currentQuestion(),
-                                   questions_->isCurrentQuestionAnswered());
+                                   questions_->showsCurrentQuestionAnswered());
     counter_->select(questions_->currentQuestion());
     enable(*next_, mayGoOn());
     enable(*previous_, !ending_ && questions_->prevAvailable());

@@ -1,8 +1,11 @@
 #include "screens/questions/MapAndLocations.h"
 
+#include "content/language/Language.h"
+#include "content/pages/Contents.h"
 #include "survey/rest/RestEvent.h"
 #include "widgets/elements/LightImage.h"
 #include "widgets/gestures/zoomer2.h"
+#include "widgets/popup/Hints.h"
 
 namespace tavelin {
 
@@ -24,11 +27,14 @@ void MapAndLocations::setUp(const Ref<TodoFormViewModel>& todo) {
     service_map_->addEventListener(RestEvent::SERVER_RESULT, this, &MapAndLocations::showMap);
     service_map_->addEventListener(RestEvent::CONNECTION_ERROR, this,
                                    [this] { service_map_->reLoad(retryDelay); });
-    if (todo && !todo->TodoFileUId().isNull())
+    hasMap_ = todo && !todo->TodoFileUId().isNull();
+    if (hasMap_)
         service_map_->load(todo->TodoFileUId());
 }
 
 void MapAndLocations::show2(bool instanceShow) {
+    if (!hasMap_)
+        return Hints::show(Contents::lang().t["todo_has_no_map"]);
     slideIn();
     if (instanceShow) {
         gotoAndStop(totalFrames());

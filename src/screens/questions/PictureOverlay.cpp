@@ -2,12 +2,16 @@
 
 #include "content/pages/Contents.h"
 #include "foundation/display/Obj.h"
+#include "runtime/core/Services.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/host/Application.h"
 #include "screens/elements/PreLoaderClass.h"
 #include "widgets/elements/LightImage.h"
 #include "widgets/gestures/zoomer2.h"
+#include "widgets/popup/PopMenu.h"
 
 namespace tavelin {
 
@@ -15,6 +19,8 @@ namespace {
 
 /// A finger that has moved further has panned the picture.
 constexpr double tapSlack = 24;
+/// Ahead of the shell, which would take the back key for a page change.
+constexpr int beforeThePage = 1;
 
 } // namespace
 
@@ -30,9 +36,13 @@ PictureOverlay::PictureOverlay()
     addEventListener(Event::ADDED_TO_STAGE, this, [this] {
         addEventListener(Event::ENTER_FRAME, this, &PictureOverlay::step);
         stage()->addEventListener(zoomer2::EVENT_ZOOM_STARTS, this, [this] { press_.reset(); });
+        service<Application>().addEventListener(KeyboardEvent::KEY_DOWN, this,
+                                                &PictureOverlay::keyPressed, beforeThePage);
     });
     addEventListener(Event::REMOVED_FROM_STAGE, this, [this] {
         removeEventListener(Event::ENTER_FRAME, this, &PictureOverlay::step);
+        service<Application>().removeEventListener(KeyboardEvent::KEY_DOWN, this,
+                                                   &PictureOverlay::keyPressed);
     });
 }
 
@@ -70,6 +80,17 @@ QRectF PictureOverlay::pictureArea() const {
 void PictureOverlay::step() {
     gotoAndStop(currentFrame() + (shown_ ? 1 : -1));
     setVisible(shown_ || currentFrame() > 1);
+}
+
+void PictureOverlay::keyPressed(KeyboardEvent& event) {
+    // Back closes what lies on top first: a dialog, else this overlay, else the page.
+    const bool isBack =
+        event.keyCode == KeyboardEvent::BACK || event.keyCode == KeyboardEvent::PAGE_UP;
+    if (!isBack || !shown_ || PopMenu::isOpen())
+        return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    hide();
 }
 
 void PictureOverlay::tapped(const MouseEvent& event) {

@@ -4,12 +4,13 @@
 
 namespace tavelin {
 
+class KeyboardEvent;
 class LightImage;
 class MouseEvent;
 
 /// A picture as wide as the page that slides in over it, from frame 1 to the last, and out again at
-/// a tap. Its art holds a busy animation and `container_mc`, whose drawing gives the picture its
-/// height.
+/// a tap or the back key. Its art holds a busy animation and `container_mc`, whose drawing gives
+/// the picture its height.
 class PictureOverlay : public MovieClip {
 public:
     void hide() { shown_ = false; }
@@ -28,6 +29,7 @@ protected:
 
 private:
     void step();
+    void keyPressed(KeyboardEvent& event);
     void tapped(const MouseEvent& event);
 
     Ref<Sprite> container_;

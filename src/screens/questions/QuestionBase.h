@@ -32,6 +32,8 @@ public:
     void hide();
 
     bool isAnswered() const;
+    /// Whether the question counter ticks it; by default when it is answered.
+    virtual bool showsAnswered() const { return isAnswered(); }
     bool isAnswerRequired() const { return question_->IsRequired; }
 
 protected:

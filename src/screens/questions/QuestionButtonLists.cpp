@@ -3,6 +3,7 @@
 #include "content/language/Language.h"
 #include "content/pages/Contents.h"
 #include "foundation/display/AnimData.h"
+#include "runtime/art/ArtLibrary.h"
 #include "screens/questions/GozineEvent.h"
 #include "screens/questions/GozineItem.h"
 #include "screens/questions/GroupTextParag.h"
@@ -64,16 +65,22 @@ double QuestionButtonLists::addHeading(double y, const FormItemViewModel& subQue
 }
 
 double QuestionButtonLists::addButtons(double y, const Ref<FormItemViewModel>& subQuestion) {
-    const auto sample = make<GozineItem>();
+    // Single choice has round marks, multiple choice square boxes.
+    const QString look =
+        isSingleChoice() ? QStringLiteral("GozineItem") : QStringLiteral("GozineItemMultiple");
+    const auto sample = ArtLibrary::create<GozineItem>(look);
     const QSizeF size(sample->width(), sample->height());
+    const Language& language = Contents::lang();
     const double gapY = gapFor(rowsInView, size.height(), answerArea().height());
     for (size_t rowStart = 0; rowStart < options().size(); rowStart += columns) {
         const size_t count = std::min(columns, options().size() - rowStart);
         const double gapX = gapFor(count, size.width(), answerArea().width());
         y += gapY;
         for (size_t column = 0; column < count; ++column) {
-            const Ref<GozineItem> button = container_->addChild(make<GozineItem>());
-            button->setPosition({gapX + double(column) * (size.width() + gapX), y});
+            const Ref<GozineItem> button =
+                container_->addChild(ArtLibrary::create<GozineItem>(look));
+            const double start = gapX + double(column) * (size.width() + gapX);
+            button->setPosition({language.lineLeft(start, size.width(), answerArea().width()), y});
             button->setUp(options()[rowStart + column]->clone(), subQuestion);
             showEarlierChoice(*button);
             buttons_.push_back(button);
@@ -81,6 +88,10 @@ double QuestionButtonLists::addButtons(double y, const Ref<FormItemViewModel>& s
         y += size.height();
     }
     return y;
+}
+
+bool QuestionButtonLists::isSingleChoice() const {
+    return kind() == QuestionKind::SingleChoice || kind() == QuestionKind::GroupedSingleChoice;
 }
 
 void QuestionButtonLists::showEarlierChoice(GozineItem& button) const {
@@ -107,8 +118,7 @@ void QuestionButtonLists::placeMoreMark() {
 void QuestionButtonLists::optionTapped(GozineEvent& event) {
     event.stopPropagation();
     const Ref<GozineItem>& button = event.gozineItem;
-    const bool isSingle =
-        kind() == QuestionKind::SingleChoice || kind() == QuestionKind::GroupedSingleChoice;
+    const bool isSingle = isSingleChoice();
     for (const Ref<GozineItem>& other : buttons_) {
         if (isSingle && other != button && other->data->myQuestion == button->data->myQuestion)
             other->deselect();

@@ -23,6 +23,8 @@ protected:
 private:
     double addHeading(double y, const FormItemViewModel& subQuestion, int index);
     double addButtons(double y, const Ref<FormItemViewModel>& subQuestion);
+    /// Every other kind is handled as multiple choice.
+    bool isSingleChoice() const;
     void showEarlierChoice(GozineItem& button) const;
     void placeMoreMark();
     void optionTapped(GozineEvent& event);

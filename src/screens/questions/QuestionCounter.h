@@ -6,8 +6,9 @@ namespace tavelin {
 
 class ScrollKV;
 
-/// A scrolling row with a chip for each question, the first at the left. What the art draws in it
-/// only gives the row its height. An index outside the row changes nothing.
+/// A scrolling row with a chip for each question, the first where a line of the language begins.
+/// What the art draws in it only gives the row its height. An index outside the row changes
+/// nothing.
 class QuestionCounter final : public MovieClip {
 public:
     QuestionCounter();
@@ -24,6 +25,7 @@ private:
     void bringIntoView(const QRectF& chip);
 
     QRectF viewport_;
+    bool rightToLeft_ = false;
     Ref<Sprite> row_ = make<Sprite>();
     Ref<ScrollKV> scroller_;
 };

@@ -91,6 +91,12 @@ void QuestionDentalList::offerOptions(const Ref<DentalItem>& tooth) {
                     {.backButtonFrame = lesserLook});
 }
 
+bool QuestionDentalList::showsAnswered() const {
+    const RecordList<Answer> mine = getMyAnswers();
+    return std::any_of(mine.begin(), mine.end(),
+                       [](const Ref<Answer>& record) { return record->isAnswered(); });
+}
+
 void QuestionDentalList::choose(DentalItem& tooth, const Ref<Option>& option) {
     if (tooth.buttonSubQuestion->Id != 0)
         option->myQuestion = tooth.buttonSubQuestion->Id;

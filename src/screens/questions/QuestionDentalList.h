@@ -15,6 +15,9 @@ class QuestionDentalList final : public QuestionBase {
 public:
     QuestionDentalList();
 
+    /// A chart holds the teeth with findings, so one charted tooth ticks it.
+    bool showsAnswered() const override;
+
 protected:
     double createInputs(double currentY, const Ref<FormItemViewModel>& buttonsSubQuestoin,
                         int questionIndex) override;

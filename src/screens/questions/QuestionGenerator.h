@@ -31,6 +31,8 @@ public:
     bool isCurrentQuestionIsRequired() const { return view_->isAnswerRequired(); }
 
     bool isCurrentQuestionAnswered() const { return view_ && view_->isAnswered(); }
+    /// What the question counter shows of the current question.
+    bool showsCurrentQuestionAnswered() const { return view_ && view_->showsAnswered(); }
 
     /// False also when all later questions are switched off.
     bool nextAvailable() const { return firstOpenFrom(index_ + 1).has_value(); }

@@ -1,5 +1,6 @@
 #include "screens/table/Table.h"
 
+#include "runtime/core/EventLoop.h"
 #include "runtime/core/Log.h"
 #include "screens/table/TableBox.h"
 #include "screens/table/TableConstants.h"
@@ -42,7 +43,26 @@ Table::Table(const QRectF& myAreaRectangle, const std::optional<TableTitleValue>
     } else {
         buildBoxes(myAreaRectangle.size(), *titleValues, options.rtl);
         applyContent();
+        fitTitles();
+        // The boxes take the language's font as they join the stage, which may fit otherwise.
+        addEventListener(Event::ADDED_TO_STAGE, this, [this] {
+            EventLoop::post({this, &Table::fitTitles});
+        });
     }
+}
+
+void Table::fitTitles() {
+    // A row or a column of titles in several sizes reads as a hierarchy that is not there.
+    for (const std::vector<Ref<TableBox>>& line : titles_)
+        TableBox::fitTogether(line);
+}
+
+Ref<TableBox> Table::cellAt(quint32 vid, quint32 hid) const {
+    for (const Ref<TableBox>& cell : cells_) {
+        if (cell->vId() == vid && cell->hId() == hid)
+            return cell;
+    }
+    return nullptr;
 }
 
 void Table::resetContent(TableContent tableContent) {
@@ -70,10 +90,13 @@ void Table::buildBoxes(QSizeF area, const TableTitleValue& titles, bool rtl) {
         box->setPosition({rtl ? area.width() - start - across.length(i) : start, down.start(j)});
         return box;
     };
-    for (std::size_t j = 1; j <= rows.size(); ++j)
-        add(0, j, look.Color_VBackolor, {.Text = rows[j - 1].Title, .isTitle = true});
+    for (std::size_t j = 1; j <= rows.size(); ++j) {
+        titles_[1].push_back(
+            add(0, j, look.Color_VBackolor, {.Text = rows[j - 1].Title, .isTitle = true}));
+    }
     for (std::size_t i = 1; i <= columns.size(); ++i) {
-        add(i, 0, look.Color_HBackColor, {.Text = columns[i - 1].Title, .isTitle = true});
+        titles_[0].push_back(
+            add(i, 0, look.Color_HBackColor, {.Text = columns[i - 1].Title, .isTitle = true}));
         for (std::size_t j = 1; j <= rows.size(); ++j) {
             cells_.push_back(add(i, j, look.Color_backBoxColor,
                                  {.Vid = rows[j - 1].ID, .Hid = columns[i - 1].ID}));

@@ -4,6 +4,8 @@
 #include "screens/table/TableContent.h"
 #include "screens/table/TableTitleValue.h"
 
+#include <array>
+
 namespace tavelin {
 
 class TableBox;
@@ -25,15 +27,20 @@ public:
           std::optional<TableContent> contentValue, const TableOptions& options = {});
 
     void resetContent(TableContent tableContent = {});
+    /// Empty when the table has no such cell.
+    Ref<TableBox> cellAt(quint32 vid, quint32 hid) const;
     /// Changes the cells that `tableContent` names, and leaves the others.
     void updateContent(const TableContent& tableContent);
 
 private:
     void buildBoxes(QSizeF area, const TableTitleValue& titles, bool rtl);
     void applyContent();
+    void fitTitles();
 
     std::optional<TableContent> content_;
     std::vector<Ref<TableBox>> cells_;
+    /// The title row, and the title column.
+    std::array<std::vector<Ref<TableBox>>, 2> titles_;
 };
 
 } // namespace tavelin

@@ -21,10 +21,10 @@ TableBox::TableBox(double W, double H, quint32 Color, const TableBoxOptions& opt
     const TableConstants& look = TableConstants::settings();
     margin_ = options.margin.value_or(look.margin);
     if (options.isTitle) {
-        fontSize_ = look.titleFontSize;
+        fontSize_ = naturalSize_ = look.titleFontSize;
         field_ = make<TableTextField>(look.Color_TitleText, fontSize_, look.fontName);
     } else {
-        fontSize_ = look.contentFontSize;
+        fontSize_ = naturalSize_ = look.contentFontSize;
         field_ = make<TableTextField>(look.Color_ContentText, fontSize_, look.contentFontName);
         addEventListener(MouseEvent::CLICK, this, [this] {
             dispatchEvent(TableEvent(TableEvent::TABLE_SELECTED, vid_, hid_, text_));
@@ -44,11 +44,17 @@ void TableBox::setColor(quint32 color) {
     graphics().fillRect(whole.adjusted(margin_, margin_, -margin_, -margin_), rgb(color));
 }
 
+void TableBox::setTextColor(quint32 color) {
+    field_->setTextColor(color);
+    setText(text_);
+}
+
 void TableBox::setText(const QString& text) {
     text_ = text;
     // Cut short, two titles that begin alike could not be told apart.
-    for (double size = fontSize_; !layOut(size) && size > smallestFontSize;)
-        --size;
+    textSize_ = fontSize_;
+    while (!layOut(textSize_) && textSize_ > smallestFontSize)
+        --textSize_;
 
     field_->setHeight(std::min(field_->textHeight() + 2, textAreaHeight()));
     field_->setY(margin_ + (textAreaHeight() - field_->height()) / 2);
@@ -65,6 +71,19 @@ bool TableBox::layOut(double size) {
 
     UnicodeStatic::fastUnicodeOnLines(*field_, text_);
     return wordsFit && field_->textHeight() + 2 <= textAreaHeight();
+}
+
+void TableBox::fitTogether(const std::vector<Ref<TableBox>>& boxes) {
+    double least = TableConstants::settings().titleFontSize;
+    for (const Ref<TableBox>& box : boxes) {
+        box->fontSize_ = box->naturalSize_;
+        box->setText(box->text_);
+        least = std::min(least, box->textSize_);
+    }
+    for (const Ref<TableBox>& box : boxes) {
+        box->fontSize_ = least;
+        box->setText(box->text_);
+    }
 }
 
 void TableBox::joinedStage() {

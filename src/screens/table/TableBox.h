@@ -31,9 +31,14 @@ public:
     const QString& text() const { return text_; }
 
     void setColor(quint32 color);
+    void setTextColor(quint32 color);
     /// A text that the box cannot hold is set smaller; what still does not fit is cut between
     /// lines.
     void setText(const QString& text);
+    /// The size that the text was given.
+    double textSize() const { return textSize_; }
+    /// Sets every box's text at the size that the one with the least room needs.
+    static void fitTogether(const std::vector<Ref<TableBox>>& boxes);
 
 private:
     bool layOut(double size);
@@ -44,7 +49,10 @@ private:
     double margin_;
     quint32 vid_;
     quint32 hid_;
+    /// The largest size that the text may take, and that of TableConstants.
     double fontSize_;
+    double naturalSize_;
+    double textSize_ = 0;
     QString text_;
     Ref<TableTextField> field_;
 };

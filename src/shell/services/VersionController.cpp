@@ -9,6 +9,8 @@
 #include "runtime/io/KeyValueStore.h"
 #include "runtime/io/Xml.h"
 
+#include <QRegularExpression>
+
 namespace tavelin {
 
 namespace {
@@ -20,9 +22,24 @@ QString comparable(const QString& version) {
     return parts.size() > 2 ? parts[0] + '.' + parts[1].rightJustified(5, '0') : version;
 }
 
+QString newestOf(const QDomDocument& reply) {
+    return reply.documentElement().firstChildElement("id").text().trimmed();
+}
+
+/// A reply that names no version, such as "v2" or "NaN", would cover the application for ever.
+bool isVersion(const QString& text) {
+    static const QRegularExpression version(R"(\A\d+(\.\d+)*\z)");
+    return version.match(text).hasMatch();
+}
+
+/// Only an XML reply that names a version.
 std::optional<QDomDocument> parsed(const QString& text) {
     std::optional<QDomDocument> document;
     failureOf([&] { document = Xml::parse(text); });
+    if (document && !isVersion(newestOf(*document))) {
+        Log::warning("The version service names no version: " + newestOf(*document).left(40));
+        document.reset();
+    }
     return document;
 }
 
@@ -50,7 +67,7 @@ struct Check : Object {
         const auto child = [&](const char* name) {
             return stored->documentElement().firstChildElement(name).text().trimmed();
         };
-        if (!stored || VersionController::isAcceptable(version, child("id")))
+        if (!stored || VersionController::isAcceptable(version, newestOf(*stored)))
             return acceptable();
         hintText = child("text");
         appStoreURL = child(DevicePrefrence::isIOS() ? "url_ios" : "url_android");

@@ -5,7 +5,8 @@
 namespace tavelin {
 
 /// Asks the version service whether this version may still run. Without a connection the last
-/// stored reply decides; without one, or on a reply that is not XML, the version is acceptable.
+/// stored reply decides; without one, or on a reply that is not XML or whose `id` is no version
+/// (dot-separated digits), the version is acceptable and nothing is stored.
 class VersionController {
 public:
     /// Gets the service's notice and the store address, which is unchecked outside input.

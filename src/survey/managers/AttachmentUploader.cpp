@@ -18,8 +18,7 @@ void moveToEnd(RecordList<Local_ProjectFormFillFileViewModel>& files,
 
 void AttachmentUploader::pass() {
     for (const Entry& entry : archive_->entries) {
-        if (entry->isSent && !entry->files.empty() && !uploads_.contains(entry->fillId()) &&
-            std::find(waiting_.begin(), waiting_.end(), entry) == waiting_.end())
+        if (entry->isSent && !entry->files.empty() && !hasTurn(entry))
             waiting_.push_back(entry);
     }
     startWaiting();
@@ -27,8 +26,16 @@ void AttachmentUploader::pass() {
 
 void AttachmentUploader::cancel() {
     waiting_.clear();
-    for (const auto& [fillId, upload] : std::exchange(uploads_, {}))
-        upload.caller->cansel();
+    resting_.clear();
+    for (const auto& [fillId, caller] : std::exchange(sending_, {}))
+        caller->cansel();
+}
+
+bool AttachmentUploader::hasTurn(const Entry& entry) const {
+    const auto resting = resting_.find(entry->fillId());
+    return sending_.contains(entry->fillId()) ||
+           (resting != resting_.end() && resting->second.isRunning()) ||
+           std::find(waiting_.begin(), waiting_.end(), entry) != waiting_.end();
 }
 
 bool AttachmentUploader::mayReadFiles() {
@@ -45,7 +52,7 @@ bool AttachmentUploader::mayReadFiles() {
 }
 
 void AttachmentUploader::startWaiting() {
-    while (!waiting_.empty() && uploads_.size() < mostAtOnce && mayReadFiles()) {
+    while (!waiting_.empty() && sending_.size() < mostAtOnce && mayReadFiles()) {
         const Entry entry = waiting_.front();
         waiting_.pop_front();
         sendNextFile(entry);
@@ -76,42 +83,40 @@ void AttachmentUploader::send(const Entry& entry, const LocalFile& file) {
     caller->addEventListener(
         RestEvent::SERVER_ERROR, this, [this, entry, file](const RestEvent& failure) {
             Log::debug(QStringLiteral("A file upload failed with code %1").arg(failure.errorCode));
-            refused(entry, file);
+            failed(entry, file);
         });
+    // A file too large for the line, or for a proxy, fails in this way every time.
     caller->addEventListener(RestEvent::CONNECTION_ERROR, this,
-                             [this, entry, file] { unanswered(entry, file); });
+                             [this, entry, file] { failed(entry, file); });
     caller->load({record});
-    // The request has its own copy for retries.
+    // The request has its own copy.
     record->Data = {};
-    uploads_[entry->fillId()].caller = caller;
+    sending_[entry->fillId()] = caller;
 }
 
 void AttachmentUploader::accepted(const Entry& entry, const LocalFile& file) {
     // A newer file of that name stays listed, and goes next.
-    if (uploads_.at(entry->fillId()).caller->myFileList.front()->deleteMe())
+    if (sending_.at(entry->fillId())->myFileList.front()->deleteMe())
         std::erase(entry->files, file);
-    uploads_.erase(entry->fillId());
+    sending_.erase(entry->fillId());
+    failures_.erase(entry->fillId());
     pass();
 }
 
-void AttachmentUploader::refused(const Entry& entry, const LocalFile& file) {
+void AttachmentUploader::failed(const Entry& entry, const LocalFile& file) {
     moveToEnd(entry->files, file);
-    uploads_.erase(entry->fillId());
+    sending_.erase(entry->fillId());
+    size_t& failures = failures_[entry->fillId()];
+    if (++failures < entry->files.size()) {
+        waiting_.push_back(entry);
+    } else {
+        failures = 0;
+        resting_[entry->fillId()].startOnce(retryDelay, {this, [this, entry] {
+                                                             waiting_.push_back(entry);
+                                                             startWaiting();
+                                                         }});
+    }
     startWaiting();
-}
-
-void AttachmentUploader::unanswered(const Entry& entry, const LocalFile& file) {
-    // A file too large for the line, or for a proxy, fails in this way every time.
-    moveToEnd(entry->files, file);
-    archive_->store();
-    Upload& upload = uploads_.at(entry->fillId());
-    if (waiting_.empty())
-        return upload.caller->reLoad(retryDelay);
-    upload.handOver.startOnce(retryDelay, {this, [this, entry] {
-                                               waiting_.push_back(entry);
-                                               uploads_.erase(entry->fillId());
-                                               startWaiting();
-                                           }});
 }
 
 } // namespace tavelin

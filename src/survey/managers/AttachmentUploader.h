@@ -9,7 +9,9 @@
 namespace tavelin {
 
 /// Uploads the files of an archive's accepted forms, one at a time for each form, and deletes each
-/// once the server has it. A file that never gets through keeps no other from its turn.
+/// once the server has it. A file that fails goes behind its form's other files, and the form
+/// behind the other forms; once all of a form's files have failed one after the other, the form
+/// rests for five minutes. So a file that never gets through keeps no other from its turn.
 class AttachmentUploader final : public Object {
 public:
     /// A request holds its whole file, up to 70 MB of Base64, and a backlog can be hundreds.
@@ -29,24 +31,21 @@ private:
     using Entry = Ref<LocalArchivedFeedback>;
     using LocalFile = Ref<Local_ProjectFormFillFileViewModel>;
 
-    /// Under way, or waiting for its retry.
-    struct Upload {
-        Ref<FeedbackSubmitFile> caller;
-        Timer handOver;
-    };
-
     bool mayReadFiles();
     void startWaiting();
     void sendNextFile(const Entry& entry);
     void send(const Entry& entry, const LocalFile& file);
     void accepted(const Entry& entry, const LocalFile& file);
-    void refused(const Entry& entry, const LocalFile& file);
-    void unanswered(const Entry& entry, const LocalFile& file);
+    void failed(const Entry& entry, const LocalFile& file);
+    bool hasTurn(const Entry& entry) const;
 
     Ref<FeedbackArchive> archive_;
     Ref<RestServiceCaller> formSender_;
-    /// By fill id.
-    std::map<QString, Upload> uploads_;
+    // All by fill id.
+    std::map<QString, Ref<FeedbackSubmitFile>> sending_;
+    std::map<QString, Timer> resting_;
+    /// The form's files that have failed one after the other.
+    std::map<QString, size_t> failures_;
     std::deque<Entry> waiting_;
     bool awaitsPermission_ = false;
 };

@@ -19,6 +19,7 @@ void TodoDownloads::start(const RecordList<TodoFormViewModel>& todos) {
 }
 
 void TodoDownloads::cancel() {
+    unsettled_.clear();
     for (auto* loaders : {&formLoaders_, &fileLoaders_}) {
         for (const Ref<RestServiceCaller>& loader : std::exchange(*loaders, {}))
             loader->cansel();
@@ -30,9 +31,12 @@ void TodoDownloads::fetchForm(const Ref<TodoFormViewModel>& todo) {
     FeedbackTodoForm* const caller = loader.get();
     loader->addEventListener(RestEvent::SERVER_RESULT, this,
                              [this, caller, todo] { formArrived(*caller, todo); });
-    loader->addEventListener(RestEvent::CONNECTION_ERROR, this,
-                             [this, caller] { listener_.onFormFailed(*caller); });
+    loader->addEventListener(RestEvent::CONNECTION_ERROR, this, [this, caller] {
+        listener_.onFormFailed(*caller);
+        settled(*caller);
+    });
     formLoaders_.emplace_back(loader);
+    unsettled_.push_back(caller);
     loader->load(todo->Todo->Id);
 }
 
@@ -46,7 +50,12 @@ void TodoDownloads::formArrived(FeedbackTodoForm& loader, const Ref<TodoFormView
     }
     listener_.onForm(form, todo);
     // The loader is gone already when that call has led to a cancel.
-    if (std::erase(formLoaders_, &loader) > 0 && formLoaders_.empty())
+    if (std::erase(formLoaders_, &loader) > 0)
+        settled(loader);
+}
+
+void TodoDownloads::settled(const RestServiceCaller& loader) {
+    if (std::erase(unsettled_, &loader) > 0 && unsettled_.empty())
         listener_.onAllForms();
 }
 

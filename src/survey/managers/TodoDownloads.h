@@ -8,12 +8,14 @@ namespace tavelin {
 
 /// Fetches the forms, maps and question files of a todo list, all at once, and asks again for each
 /// until it has come. The files go only into the offline reply cache, where the screens find them.
+/// A form that cannot be had holds back no other: once each form has come or failed once, the
+/// listener hears so, and the forms that come later follow on their own.
 class TodoDownloads final : public Object {
 public:
     struct Listener {
         /// With the todo's form, which is absent when the reply was of no use.
         Callback<const Ref<FormFormViewModel>&, const Ref<TodoFormViewModel>&> onForm;
-        /// After the last `onForm`.
+        /// Once each form has come or failed at least once; no more than once for each `start`.
         Callback<> onAllForms;
         /// When a form request has failed, with its caller.
         Callback<RestServiceCaller&> onFormFailed;
@@ -29,9 +31,12 @@ private:
     void fetchForm(const Ref<TodoFormViewModel>& todo);
     void formArrived(FeedbackTodoForm& loader, const Ref<TodoFormViewModel>& todo);
     void fetchFile(const QString& uid);
+    void settled(const RestServiceCaller& loader);
 
     Listener listener_;
     std::vector<Ref<RestServiceCaller>> formLoaders_;
+    /// Those that have neither come nor failed yet.
+    std::vector<const RestServiceCaller*> unsettled_;
     std::vector<Ref<RestServiceCaller>> fileLoaders_;
 };
 

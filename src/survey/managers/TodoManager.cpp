@@ -46,9 +46,10 @@ void TodoManager::clear() {
         service_todos_->cansel();
     service_acknowledge_ = nullptr;
     downloads_->cancel();
-    loading_ = hasList_ = false;
+    loading_ = hasList_ = settled_ = false;
     selectedTodoId_ = -1;
     todos_.clear();
+    wholeList_.clear();
     forms_.clear();
     lastListReply_.clear();
 
@@ -112,8 +113,9 @@ void TodoManager::listArrived() {
     if (isChanged) {
         todos_ = JSONParser::makeCopy(service_todos_->data);
         keepUsableTodos(todos_);
-        formless_.clear();
+        wholeList_ = todos_;
         hasList_ = true;
+        settled_ = false;
     }
     dispatchEvent(FeedBackEvent(FeedBackEvent::TODOS_READY, isChanged));
     if (isChanged)
@@ -128,25 +130,41 @@ void TodoManager::listFailed() {
 }
 
 void TodoManager::formArrived(const Ref<FormFormViewModel>& form,
-                              const Ref<TodoFormViewModel>& todo) {
+                              const Ref<TodoFormViewModel>& /*todo*/) {
     retryDelay_ = ReloadTimeOut;
-    if (!form)
-        return formless_.push_back(todo);
+    if (!form) {
+        // The next refresh asks for the form again, even if the list is the same.
+        lastListReply_.clear();
+        return;
+    }
     std::erase(forms_, getFormFromFormId(quint32(form->Form->Id)));
     forms_.push_back(form);
     dispatchEvent(FeedBackEvent(FeedBackEvent::FORM_READY, true, form->Form->Id));
+    if (settled_ && listReadyTodos()) {
+        acknowledge();
+        dispatchEvent(FeedBackEvent(FeedBackEvent::ALL_FORMS_READY, true));
+    }
 }
 
 void TodoManager::allFormsArrived() {
-    for (const Ref<TodoFormViewModel>& todo : std::exchange(formless_, {})) {
-        if (!getFormFromFormId(todo->FormId))
-            std::erase(todos_, todo);
-        // The next refresh asks for the form again, even if the list is the same.
-        lastListReply_.clear();
-    }
+    settled_ = true;
+    listReadyTodos();
     if (!todos_.empty())
         acknowledge();
     finish(true);
+}
+
+bool TodoManager::listReadyTodos() {
+    RecordList<TodoFormViewModel> ready;
+    std::copy_if(wholeList_.begin(), wholeList_.end(), std::back_inserter(ready),
+                 [this](const Ref<TodoFormViewModel>& todo) {
+                     return getFormFromFormId(todo->FormId) != nullptr;
+                 });
+    if (ready.size() < wholeList_.size())
+        Log::debug(
+            QStringLiteral("%1 todos wait for their forms").arg(wholeList_.size() - ready.size()));
+    const RecordList<TodoFormViewModel> before = std::exchange(todos_, std::move(ready));
+    return before != todos_;
 }
 
 void TodoManager::acknowledge() {

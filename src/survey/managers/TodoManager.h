@@ -10,8 +10,10 @@ namespace tavelin {
 
 /// Keeps the member's todos and their questionnaires up to date, and at hand without a connection.
 /// A refresh sends TODOS_READY, a FORM_READY for each form when the list has changed, and
-/// ALL_FORMS_READY. What it hands out is complete in the sense of UsableRecords.h; unless a copy is
-/// promised, it is the cached record itself.
+/// ALL_FORMS_READY once each form has come or failed once. From then on only the todos whose form
+/// is at hand are listed; a form that comes later sends FORM_READY and ALL_FORMS_READY again. What
+/// it hands out is complete in the sense of UsableRecords.h; unless a copy is promised, it is the
+/// cached record itself.
 class TodoManager final : public EventDispatcher {
 public:
     /// The step by which the retry delay grows, and its ceiling.
@@ -56,6 +58,8 @@ private:
     void listFailed();
     void formArrived(const Ref<FormFormViewModel>& form, const Ref<TodoFormViewModel>& todo);
     void allFormsArrived();
+    /// Whether that changed the list.
+    bool listReadyTodos();
     void acknowledge();
     void finish(bool isChanged);
 
@@ -63,10 +67,12 @@ private:
     Ref<FeedbackTodoAcknowledge> service_acknowledge_;
     Ref<TodoDownloads> downloads_;
     RecordList<TodoFormViewModel> todos_;
+    /// The usable todos of the last list, whether their forms have come or not.
+    RecordList<TodoFormViewModel> wholeList_;
     RecordList<FormFormViewModel> forms_;
-    /// Those whose form was of no use in the refresh under way.
-    RecordList<TodoFormViewModel> formless_;
     bool hasList_ = false;
+    /// Each form of the last list has come or failed once.
+    bool settled_ = false;
     QString lastListReply_;
     qint64 refreshPeriod_;
     qint64 retryDelay_ = 0;

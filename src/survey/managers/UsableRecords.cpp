@@ -20,7 +20,8 @@ void keepOnly(RecordList<T>& list, const char* what, Test isUsable) {
 
 void keepUsableTodos(RecordList<TodoFormViewModel>& todos) {
     keepOnly(todos, "todos", [](const TodoFormViewModel& todo) {
-        return todo.Todo && todo.Todo->Id != 0 && todo.Project && todo.SamplingTableModel;
+        return todo.Todo && todo.Todo->Id != 0 && todo.FormId != 0 && todo.Project &&
+               todo.SamplingTableModel;
     });
     for (const Ref<TodoFormViewModel>& todo : todos) {
         keepOnly(todo->TodoLocationCodes, "location codes",
@@ -34,6 +35,14 @@ bool makeUsable(FormFormViewModel& form, const TodoFormViewModel& todo) {
     if (!form.Form || form.Form->Id == 0 || !form.Items) {
         Log::warning(
             QStringLiteral("The form of todo %1 is incomplete and is left out").arg(todo.Todo->Id));
+        return false;
+    }
+    // A stored copy from before the server gave the todo another form.
+    if (quint32(form.Form->Id) != todo.FormId) {
+        Log::warning(QStringLiteral("Todo %1 has form %2, not %3, and waits for it")
+                         .arg(todo.Todo->Id)
+                         .arg(todo.FormId)
+                         .arg(form.Form->Id));
         return false;
     }
     if (!form.Project)

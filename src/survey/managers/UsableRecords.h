@@ -8,12 +8,12 @@ namespace tavelin {
 // Any nested record of a reply can be null. These take out, with a warning, the entries that lack
 // one that the screens rely on, so that what is left can be used without further checks.
 
-/// Leaves todos that have their `Todo`, `Project` and `SamplingTableModel`, and in them location
-/// codes that have both halves.
+/// Leaves todos that have their `Todo` with an id, a form id, `Project` and `SamplingTableModel`,
+/// and in them location codes that have both halves.
 void keepUsableTodos(RecordList<TodoFormViewModel>& todos);
 
-/// False when the form lacks its `Form` or its `Items`. Otherwise it leaves the questions that have
-/// their `Item`; a form without a `Project` takes its todo's.
+/// False when the form lacks its `Form` or its `Items`, or is not the todo's form. Otherwise it
+/// leaves the questions that have their `Item`; a form without a `Project` takes its todo's.
 bool makeUsable(FormFormViewModel& form, const TodoFormViewModel& todo);
 
 } // namespace tavelin

@@ -18,7 +18,7 @@ constexpr qint64 messagesRetryDelay = 600'000;
 
 UserManager::UserManager() {
     service_signIn_->addEventListener(RestEvent::SERVER_RESULT, this, &UserManager::signedIn);
-    service_signIn_->addEventListener(RestEvent::SERVER_ERROR, this, &UserManager::signInFailed);
+    service_signIn_->addEventListener(RestEvent::SERVER_ERROR, this, &UserManager::signInRefused);
     service_signIn_->addEventListener(RestEvent::CONNECTION_ERROR, this, [this] {
         dispatchEvent(ConnectionEvent(ConnectionEvent::CONNECTION_FAILD));
     });
@@ -117,7 +117,8 @@ void UserManager::signedIn() {
     const Ref<MemberViewModel> member = service_signIn_->data->Member;
     if (!member || member->UId.isEmpty() || member->UIdAuth.isEmpty()) {
         Log::warning("The sign-in reply names no member");
-        return signInFailed();
+        dispatchEvent(ConnectionEvent(ConnectionEvent::CONNECTION_FAILD));
+        return;
     }
     RestService::setUid(member->UId, member->UIdAuth);
     uniqueId_ = member->UIdAuth;
@@ -128,6 +129,14 @@ void UserManager::signedIn() {
     service_messages_ = nullptr;
     isLoggedIn(true);
     updateMessages();
+}
+
+void UserManager::signInRefused() {
+    // Whatever else answers, a proxy or a server that is not ours, has not judged the password.
+    if (RestFullJSONParser::isFailureEnvelope(service_signIn_->pureData().toUtf8()))
+        return signInFailed();
+    Log::warning("The sign-in reply is not the server's word");
+    dispatchEvent(ConnectionEvent(ConnectionEvent::CONNECTION_FAILD));
 }
 
 void UserManager::signInFailed() {

@@ -16,7 +16,8 @@ public:
 
     /// With the argument, first announces the state as LOGGED_IN or LOGGED_OUT.
     bool isLoggedIn(bool dispatchEventIfLoggedOut = false);
-    /// Ends in LOGGED_IN, in LOGIN_FAILD and then LOGGED_OUT, or in CONNECTION_FAILD.
+    /// Ends in LOGGED_IN, in LOGIN_FAILD and then LOGGED_OUT when the server refuses, or in
+    /// CONNECTION_FAILD when the server's word does not come.
     void logIn(const QString& userName, const QString& passWord);
     void logoutUser(bool resetUserNameTo = true, bool resetPassword = true);
     /// Cancels a sign-in that is under way.
@@ -44,6 +45,7 @@ private:
     void loadKeptValues();
     void storeKeptValues() const;
     void signedIn();
+    void signInRefused();
     void signInFailed();
     void watchAuthentication(const RestEvent& failure);
     void messagesArrived();

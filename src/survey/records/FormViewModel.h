@@ -17,7 +17,7 @@ struct FormViewModel final : Record {
     Fields fields() const override {
         using R = FormViewModel;
         static constexpr JsonField table[] = {
-            field<&R::Id>("Id"),
+            idField<&R::Id>("Id"),
             field<&R::Title>("Title"),
             field<&R::Description>("Description"),
             field<&R::SubmissionDateTime>("SubmissionDateTime"),

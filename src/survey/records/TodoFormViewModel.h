@@ -42,7 +42,7 @@ public:
             field<&R::TodoFileExtension>("TodoFileExtension"),
             field<&R::TodoFileFileName>("TodoFileFileName"),
             accessor<&R::TodoFileUId, &R::setTodoFileUId>("TodoFileUId"),
-            field<&R::FormId>("FormId"),
+            idField<&R::FormId>("FormId"),
             field<&R::FormTitle>("FormTitle"),
             field<&R::StartShamsiDateTime>("StartShamsiDateTime"),
             field<&R::EndShamsiDateTime>("EndShamsiDateTime"),

@@ -18,7 +18,7 @@ struct TodoViewModel final : Record {
     Fields fields() const override {
         using R = TodoViewModel;
         static constexpr JsonField table[] = {
-            field<&R::Id>("Id"),
+            idField<&R::Id>("Id"),
             field<&R::ProjectFormId>("ProjectFormId"),
             field<&R::MembersMemberId>("MembersMemberId"),
             field<&R::SamplingTableId>("SamplingTableId"),

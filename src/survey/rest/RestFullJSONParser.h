@@ -6,24 +6,31 @@
 namespace tavelin {
 
 /// One reply, read: the envelope's fields here, and its `model` in the record that was given.
+///
+/// A `model` that does not fit the record (a number where a list of records belongs, an object
+/// without any of a record's keys, a list none of whose entries is such an object, a text that is
+/// no date where a date belongs) fills nothing, and the reply counts as one that is not JSON.
 class RestFullJSONParser final : public Record {
 public:
     /// A byte buffer takes the reply as it is, unless that is a failure envelope.
     RestFullJSONParser(const QByteArray& reply, QByteArray& record);
     /// A list is emptied whatever the reply says.
+    /// No `model`, or null, is an empty list.
     template <class T>
-    RestFullJSONParser(const QByteArray& reply, RecordList<T>& record) : model_(record) {
+    RestFullJSONParser(const QByteArray& reply, RecordList<T>& record)
+        : model_(record), fits_(&fitsList<T>) {
         record.clear();
         readEnvelope(reply);
     }
     template <class T>
-    RestFullJSONParser(const QByteArray& reply, Ref<T>& record) : model_(*record) {
+    RestFullJSONParser(const QByteArray& reply, Ref<T>& record)
+        : model_(*record), fits_(&fitsRecord<T>) {
         readEnvelope(reply);
     }
-    RestFullJSONParser(const QByteArray& reply, Date& record) : model_(record) {
+    RestFullJSONParser(const QByteArray& reply, Date& record) : model_(record), fits_(&fitsDate) {
         readEnvelope(reply);
     }
-    /// A number, and an object without keys, receive nothing.
+    /// A number, and an object without keys, receive nothing, and any `model` fits them.
     RestFullJSONParser(const QByteArray& reply, int& /*record*/) { readEnvelope(reply); }
     RestFullJSONParser(const QByteArray& reply, QVariantMap& record) : model_(record) {
         readEnvelope(reply);
@@ -61,10 +68,35 @@ public:
     }
 
 private:
+    using Fit = bool (*)(const QJsonValue& model);
+
+    static bool holdsAFieldOf(const QJsonValue& value, const Record& record);
+    template <class T>
+    static bool fitsRecord(const QJsonValue& model) {
+        return holdsAFieldOf(model, *make<T>());
+    }
+    template <class T>
+    static bool fitsList(const QJsonValue& model) {
+        if (model.isUndefined() || model.isNull())
+            return true;
+        const Ref<T> sample = make<T>();
+        const QJsonArray entries = model.toArray();
+        // Incomplete entries are the mapper's users' to leave out, but some entry must be a record.
+        return model.isArray() &&
+               (entries.isEmpty() ||
+                std::any_of(entries.begin(), entries.end(), [&](const QJsonValue& entry) {
+                    return holdsAFieldOf(entry, *sample);
+                }));
+    }
+    static bool fitsDate(const QJsonValue& model);
+
     void readEnvelope(const QByteArray& reply);
     static void readModel(JsonReader& reader, Record& envelope);
 
     std::optional<JsonTarget> model_;
+    Fit fits_ = nullptr;
+    bool modelRead_ = false;
+    bool misfit_ = false;
 };
 
 } // namespace tavelin

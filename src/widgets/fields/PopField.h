@@ -100,8 +100,7 @@ private:
     // The optional controls; in PopFieldControls.cpp.
     void setUpControls();
     void tapped(const MouseEvent& event);
-    void showPassword();
-    void hidePassword();
+    void switchPasswordShown();
     void clear(MouseEvent& event);
     void increase(MouseEvent& event);
     void decrease(MouseEvent& event);

@@ -1,15 +1,15 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/MouseEvent.h"
-#include "runtime/display/Stage.h"
 #include "widgets/fields/PopField.h"
 
 namespace tavelin {
 
 void PopField::setUpControls() {
-    if (const auto eye = getChildByName<Sprite>("show_pass_mc")) {
+    if (const auto eye = getChildByName<MovieClip>("show_pass_mc")) {
         eye->setButtonMode(true);
         eye->setVisible(options_.isPass);
-        eye->addEventListener(MouseEvent::MOUSE_DOWN, this, &PopField::showPassword);
+        eye->gotoAndStop(1);
+        eye->addEventListener(MouseEvent::CLICK, this, &PopField::switchPasswordShown);
     }
     if (const auto cross = getChildByName<Sprite>("clear_mc")) {
         cross->setButtonMode(true);
@@ -36,17 +36,17 @@ void PopField::inputChanged() {
     dispatchEvent(Event(RENDER));
 }
 
-void PopField::showPassword() {
-    if (!editor_)
+void PopField::switchPasswordShown() {
+    // A tap shows the password, the next masks it again; the eye says which comes next.
+    const auto eye = getChildByName<MovieClip>("show_pass_mc");
+    if (!editor_ || !eye)
         return;
-    editor_->showPass();
-    stage()->addEventListener(MouseEvent::MOUSE_UP, this, &PopField::hidePassword);
-}
-
-void PopField::hidePassword() {
-    Stage::current()->removeEventListener(MouseEvent::MOUSE_UP, this, &PopField::hidePassword);
-    if (editor_)
+    const bool show = eye->currentFrame() == 1;
+    if (show)
+        editor_->showPass();
+    else
         editor_->hidePass();
+    eye->gotoAndStop(show ? 2 : 1);
 }
 
 void PopField::clear(MouseEvent& event) {

@@ -62,7 +62,7 @@ QVariant PopFieldDate::data() const {
 }
 
 void PopFieldDate::showDate(std::optional<Date> date) {
-    QStringList texts{"yyyy", "mm", "dd"};
+    QStringList texts{"", "", ""};
     if (date && options_.isArabic) {
         const MyShamsi solar = MyShamsi::miladiToShamsi(*date);
         texts = {numberToText(solar.fullYear), numberToText(solar.month() + 1),
@@ -87,6 +87,16 @@ void PopFieldDate::showDate(std::optional<Date> date) {
     monthEditor_ = bind(*monthTF, texts[1], ReturnKeyLabel::Next,
                         {this, [this] { dayEditor_->focuseOnStageText(); }});
     dayEditor_ = bind(*dayTF, texts[2], options_.returnKey, options_.onTypedFunction);
+    showHints();
+}
+
+void PopFieldDate::showHints() {
+    const std::pair<const char*, const Ref<TextField>&> parts[] = {
+        {"year_hint_mc", yearTF}, {"month_hint_mc", monthTF}, {"day_hint_mc", dayTF}};
+    for (const auto& [name, field] : parts) {
+        if (const Ref<DisplayObject> hint = optionalPart(QLatin1String(name)))
+            hint->setVisible(field->text().isEmpty());
+    }
 }
 
 void PopFieldDate::partChanged() {
@@ -101,6 +111,7 @@ void PopFieldDate::partChanged() {
         dayEditor_->focuseOnStageText();
     else if (isFull(*dayEditor_, *dayTF))
         dayEditor_->closeKeyBoard();
+    showHints();
     dispatchEvent(Event(Event::CHANGE));
 }
 

@@ -18,7 +18,8 @@ struct PopFieldDateOptions {
 };
 
 /// A date in three parts; a full part hands the editor on to the next. Its art holds `back_mc`,
-/// `tag_txt`, `year_txt`, `month_txt` and `day_txt`, and may hold steppers. Sends Event::CHANGE
+/// `tag_txt`, `year_txt`, `month_txt` and `day_txt`, and may hold steppers and hints
+/// (`year_hint_mc`, `month_hint_mc`, `day_hint_mc`). Sends Event::CHANGE
 /// after every change of a part and every step.
 class PopFieldDate : public PopFieldInterface {
 public:
@@ -52,6 +53,8 @@ private:
     };
 
     void showDate(std::optional<Date> date);
+    /// A part's hint, when its art has one, shows while the part is empty.
+    void showHints();
     void partChanged();
     void step(Step by);
 

@@ -67,7 +67,9 @@ double ScrollKV::dragStep(Axis& axis, QPointF pointer) {
         axis.bar->fadeIn();
         return axis.speed = axis.of(pointer - lastPointer_) / absScale_;
     }
-    if (std::abs(axis.of(lastPointer_ - *pressPoint_)) > settings().minScrollToLock) {
+    // Measured to where the finger is now: a flick may pass the threshold in its last move before
+    // the release, and the release must then find the shield up.
+    if (std::abs(axis.of(pointer - *pressPoint_)) > settings().minScrollToLock) {
         const double movement = axis.of(pointer - *pressPoint_) / absScale_;
         pressPoint_.reset();
         takeGesture();

@@ -50,13 +50,33 @@ TEST_F(FarsiInputTest, NormalisesWhatIsTypedAndShowsItShapedAndWhole) {
     EXPECT_EQ(find<ShapedCopy>()->text(), "");
 
     driver().tap(QPointF(10, 700));
-    EXPECT_EQ(find<ShapedCopy>()->text(), " 12 <b> &lt;\uFBFD\uFB90");
+    EXPECT_EQ(find<ShapedCopy>()->text(), ";b> &lt> 12 \uFBFD\uFB90");
     EXPECT_EQ(&editor(), &view());
 
     FarsiInputCorrection::setUp(*field, {.correctingArabicNumbers = false});
     typeInto(field, "۳");
     EXPECT_TRUE(field->text().endsWith(";۳"));
     EXPECT_EQ(findAll<ShapedCopy>().size(), 1);
+}
+
+TEST_F(FarsiInputTest, TheEditorShowsThePersianKafAndYehThatTheFieldStoresAsArabic) {
+    const auto field = addField("a", 100);
+    FarsiInputCorrection::setUp(*field);
+    const auto shown = [&] { return editor().property("text").toString(); };
+    typeInto(field, "روزی کلینیک");
+    EXPECT_EQ(field->text(), "روزي كلينيك");
+    EXPECT_EQ(shown(), "روزی کلینیک");
+    driver().tap(QPointF(10, 700));
+    driver().tap(field);
+    EXPECT_EQ(shown(), "روزی کلینیک");
+
+    driver().tap(QPointF(10, 700));
+    field->setText("كي 1");
+    field->dispatchEvent(Event(Event::CHANGE));
+    driver().tap(field);
+    EXPECT_EQ(shown(), "کی 1");
+    driver().tap(QPointF(10, 700));
+    EXPECT_EQ(field->text(), "كي 1");
 }
 
 TEST_F(FarsiInputTest, LimitsKeysPastesAndInputMethodsAlike) {

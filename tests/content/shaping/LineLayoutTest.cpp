@@ -1,6 +1,8 @@
 #include "content/shaping/UnicodeStatic.h"
 #include "runtime/io/KeyValueStore.h"
+#include "runtime/text/Markup.h"
 #include "runtime/text/TextField.h"
+#include "support/FriBidiOrder.h"
 #include "support/RuntimeTest.h"
 
 #include <QRandomGenerator>
@@ -41,7 +43,7 @@ TEST_F(LineLayoutTest, CutsParagraphsAtLineBreaksAndKeepsTheirFormats) {
     EXPECT_TRUE(field->richText().formatAt(4).drawsBold());
 }
 
-TEST_F(LineLayoutTest, ShowsComparisonSignsWhole) {
+TEST_F(LineLayoutTest, LaysAComparisonOutAsItsLineShapes) {
     for (const QString text : {"<18", "x < 5 and y > 2", "a<b and c>d", "R&D >", "سن <18 یا >65"})
         EXPECT_THAT(layOut(text), ElementsAre(shaped(text)));
 }
@@ -66,33 +68,99 @@ TEST_F(LineLayoutTest, ALatinParagraphBeginsOnItsFirstLine) {
     EXPECT_THAT(layOut("one two three"), ElementsAre("one two", "three"));
 }
 
-TEST_F(LineLayoutTest, RandomTextKeepsEveryCharacterAndFitsItsField) {
-    const QStringList parts = {
-        "سلام", "پرسشنامه", "لا", "و", "لطفاً", "می\u200Cرود",  " ",    " ",
-        " ",    "  ",       "(",  ")", "،",    "۱۲۳",          "45.6", "Word",
-        "W",    "<",        " >", "&", "𝒜",    "استانداردسازی"};
+TEST_F(LineLayoutTest, ANoBreakSpaceShowsAndHoldsItsWordsTogether) {
+    fitFieldTo("سلام سلام ", 1);
+    EXPECT_THAT(layOut("سلام سلام\u00A0سلام"),
+                ElementsAre(shaped("سلام"), shaped("سلام\u00A0سلام")));
+    const qsizetype space = field->text().indexOf(u'\u00A0');
+    ASSERT_GT(space, 0);
+    EXPECT_GT(field->charBoundaries(space)->width(), 0);
+}
+
+TEST_F(LineLayoutTest, ALatinPhraseCutOverTwoLinesReadsOn) {
+    fitFieldTo("پرسشنامه Oral Health ", 1);
+    EXPECT_THAT(layOut("پرسشنامه Oral Health Survey را ببینید"),
+                ElementsAre(shaped("پرسشنامه Oral Health"), shaped("Survey را ببینید")));
+    EXPECT_THAT(layOut("در 12 ماه (از 1405/10/05) چند بار"),
+                ElementsAre(shaped("در 12 ماه (از"), shaped("1405/10/05) چند بار")))
+        << "brackets pair within their line";
+}
+
+TEST_F(LineLayoutTest, EachLineIsAPieceOfTheTextInItsOwnOrder) {
+    const QStringList parts = {"سلام",
+                               "پرسشنامه",
+                               "لا",
+                               "و",
+                               "لطفاً",
+                               "می\u200Cرود",
+                               " ",
+                               " ",
+                               " ",
+                               "  ",
+                               "(",
+                               ")",
+                               "،",
+                               ",",
+                               ".",
+                               "۱۲۳",
+                               "45.6",
+                               "1,250",
+                               "%",
+                               "Word",
+                               "W",
+                               "<",
+                               " >",
+                               "&",
+                               "𝒜",
+                               "\u200F",
+                               "\u00A0",
+                               "Oral Health",
+                               "استانداردسازی"};
     QRandomGenerator random(7);
+    Unicode shaper;
     for (int round = 0; round < 600; ++round) {
-        QString text;
+        QString html, plain;
+        std::vector<qsizetype> pieces;
+        bool wrapped = false;
         for (int count = random.bounded(60); count > 0; --count) {
             const QString& part = parts[random.bounded(int(parts.size()))];
-            text += random.bounded(12) == 0 ? "<font size=\"40\">" + part + "</font>" : part;
+            wrapped = !wrapped && random.bounded(12) == 0;
+            if (wrapped)
+                pieces.insert(pieces.end(), {plain.size(), plain.size() + part.size()});
+            html += wrapped ? "<font size=\"40\">" + Markup::escape(part) + "</font>"
+                            : Markup::escape(part);
+            plain += part;
         }
-        field->setWidth(100'000);
-        const QString whole = layOut(text).join("");
+        const ShapedParagraph whole = shaper.shapeParagraph(plain, pieces);
         field->setWidth(60 + random.bounded(500.0));
-        QStringList lines = layOut(text, {.justify = round % 2 == 0});
+        const QStringList lines = layOut(html);
 
-        SCOPED_TRACE(text.toStdString());
+        SCOPED_TRACE(plain.toStdString());
         ASSERT_LE(field->textWidth(), field->width() - 4 + 1e-6);
-        for (const QString& line : std::as_const(lines))
-            ASSERT_TRUE(line.isValidUtf16());
-        const QString forward = lines.join("").remove(' ');
-        std::reverse(lines.begin(), lines.end());
-        ASSERT_THAT(QString(whole).remove(' '),
-                    testing::AnyOf(lines.join("").remove(' '), forward));
+        qsizetype begin = 0;
+        for (const QString& line : lines) {
+            qsizetype end = begin;
+            for (qsizetype shown = 0; shown < line.size(); ++end)
+                shown += ShapedParagraph::showsNothing(whole.text[end]) ? 0 : 1;
+            while (end < whole.size() && ShapedParagraph::showsNothing(whole.text[end]))
+                ++end;
+            ASSERT_EQ(line, whole.visual(whole.lineOrder(begin, end)));
+            const qsizetype first =
+                begin < whole.size() ? whole.sources[size_t(begin)] : plain.size();
+            const qsizetype last = end < whole.size() ? whole.sources[size_t(end)] : plain.size();
+            const auto codePoints = [&](qsizetype units) {
+                return int(QStringView(plain).left(units).toUcs4().size());
+            };
+            ASSERT_EQ(lettersOf(line),
+                      orderedByFriBidi(plain, codePoints(first), codePoints(last)));
+            begin = end < whole.size() && whole.text[end] == u' ' ? end + 1 : end;
+        }
+        ASSERT_EQ(begin, whole.size());
 
-        ASSERT_LE(layOut(text, {.maxLines = 2}).size(), 2);
+        const QStringList justified = layOut(html, {.justify = true});
+        ASSERT_LE(field->textWidth(), field->width() - 4 + 1e-6);
+        ASSERT_EQ(QString(justified.join('\r')).remove(' '), QString(lines.join('\r')).remove(' '));
+        ASSERT_LE(layOut(html, {.maxLines = 2}).size(), 2);
         ASSERT_LE(field->textWidth(), field->width() - 4 + 1e-6);
     }
 }

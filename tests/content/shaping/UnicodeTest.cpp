@@ -1,8 +1,9 @@
 #include "content/shaping/Unicode.h"
 
+#include "support/FriBidiOrder.h"
 #include "support/RuntimeTest.h"
 
-#include <fribidi.h>
+#include <QRandomGenerator>
 
 namespace tavelin {
 namespace {
@@ -31,8 +32,12 @@ TEST_F(UnicodeTest, WritesFormsInVisualOrder) {
         {"سلام ۱۲ سلام", salam + " ۱۲ " + salam},
         {"سلام۵سلام", salam + "5" + salam},
         {"two words", "two words"},
-        {"f(x)", "(x)f"},
-        {"one سلام two", " two" + salam + "one "},
+        {"f(x)", "f(x)"},
+        {"one سلام two", "two " + salam + " one"},
+        {"ه\u200D", "\uFEEB"},
+        {"ب\u200Dب", "\uFE90\uFE91"},
+        {"سلام\u00A0سلام", salam + "\u00A0" + salam},
+        {"سلام\u200F.", "." + salam},
         {"سلام😀𝒜", "𝒜😀" + salam},
     };
     for (const auto& [logical, visual] : cases)
@@ -42,17 +47,73 @@ TEST_F(UnicodeTest, WritesFormsInVisualOrder) {
     EXPECT_EQ(shaper.toUnicode("ب", 3), "\uFE92");
 }
 
-TEST_F(UnicodeTest, TheNeutralSetDecidesTheOrderOfADate) {
-    EXPECT_EQ(shape("1405/10/25"), "25/10/1405");
-    Unicode::settings().estesna = "[]»«)(\"";
-    EXPECT_EQ(shape("1405/10/25"), "25/10/1405") << "an instance keeps what it has learnt";
-    EXPECT_EQ(Unicode().toUnicode("1405/10/25"), "1405/10/25");
+TEST_F(UnicodeTest, KeepsNumbersWholeAndTheCommaInThem) {
+    const std::pair<QString, QString> cases[] = {
+        {"1405/10/25", "1405/10/25"},
+        {"قیمت: 1,250,000 ریال", shape("ریال") + " 1,250,000 :" + shape("قیمت")},
+        {"بلوک 6، ناحیه", shape("ناحیه") + " \u060C6 " + shape("بلوک")},
+        {"۱,۲ و ۳, ۴", "۴ \u060C۳ " + shape("و") + " ۱,۲"},
+        {"45% سلام", salam + " 45%"},
+        {"سلام -3", "3- " + salam},
+    };
+    for (const auto& [logical, visual] : cases)
+        EXPECT_EQ(shape(logical), visual) << logical.toStdString();
 }
 
-TEST_F(UnicodeTest, LookingAheadKeepsPunctuationWithWhatFollows) {
+TEST_F(UnicodeTest, TheFormerDirectionSettingsLeaveTheOrder) {
+    const QString texts[] = {"1405/10/25 تا 1405/11/01", "f(x) a-b", "سلام.سلام.", "(12) سلام"};
+    std::vector<QString> before;
+    for (const QString& text : texts)
+        before.push_back(shape(text));
+    Unicode::settings().estesna = "[]»«)(\"";
     Unicode::settings().smartTextAlign = true;
-    EXPECT_EQ(shape("f(x) a-b"), "f(x) a-b");
-    EXPECT_EQ(shape("سلام.سلام."), "." + salam + "." + salam);
+    Unicode fresh;
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(fresh.toUnicode(texts[i]), before[i]) << texts[i].toStdString();
+}
+
+TEST_F(UnicodeTest, OrdersLinesAsFriBidiDoes) {
+    const QString cases[] = {
+        "منطقهٔ 6، ناحیهٔ 2، بلوک 14",
+        "لطفاً صبر کنید. پیش از ارسال فرم را بخوانید.",
+        "قیمت: 1,250,000 ریال",
+        "45% از پاسخ\u200Cها",
+        "تاریخ مصاحبه: 1405/10/08",
+        "ساعت 12:30 تا 2.5 ساعت، دمای -3 درجه",
+        "چوب 2 بار. test (ok) و نخ",
+        "پرسشنامه Oral Health (نسخهٔ 2) را ببینید",
+        "[سلام] {a} <b> «نقل‌قول» (x (y) z)",
+        "سن <18 یا >65",
+        "\u200Fabc\u200F def",
+        "\u200Eسلام\u200E ab",
+        "سلام \u061C12 ab",
+        "a \u202Bسلام 12\u202C b",
+        "\u2067abc def\u2069 سلام",
+        "\u2066سلام 1\u2069 ab \u2068ok\u2069",
+        "www.example.com/a?b=1",
+        "   ",
+        "سلام   ",
+        "a b ",
+        "1) گزینه",
+        "ه\u064Fب\u0651ت 12",
+    };
+    for (const QString& text : cases)
+        EXPECT_EQ(lettersOf(shape(text)), orderedByFriBidi(text)) << text.toStdString();
+}
+
+TEST_F(UnicodeTest, OrdersRandomMixedTextAsFriBidiDoes) {
+    const QStringList parts = {
+        "سلام", "پرسشنامه", "لا",     "و",      "می\u200Cرود", " ",    " ", "  ",    "(", ")",
+        "[",    "]",        "«",      "»",      "،",           ",",    ".", ":",     "/", "-",
+        "+",    "%",        "۱۲",     "45",     "6.7",         "Word", "a", "<",     ">", "!",
+        "؟",    "\u200F",   "\u200E", "\u00A0", "\u0651",      "$",    "#", "\u0660"};
+    QRandomGenerator random(14);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        for (int count = 1 + random.bounded(12); count > 0; --count)
+            text += parts[random.bounded(int(parts.size()))];
+        ASSERT_EQ(lettersOf(shape(text)), orderedByFriBidi(text)) << text.toStdString();
+    }
 }
 
 TEST_F(UnicodeTest, RevertsEachLine) {
@@ -107,10 +168,15 @@ TEST_F(UnicodeTest, ConvertsServerHtml) {
 }
 
 TEST_F(UnicodeTest, ShapesAroundTags) {
-    EXPECT_EQ(shaper.HTMLUnicode("A<b>B</b>C<i>D<u>E</u></i>F"), "F<i><u>E</u>D</i>C<b>B</b>A");
+    const QString a = shape("آ"), b = shape("د"), c = shape("ر"), d = shape("ز"), e = shape("و");
+    EXPECT_EQ(shaper.HTMLUnicode("آ<b>د</b>ر<i>ز<u>و</u></i>آ"),
+              a + "<i><u>" + e + "</u>" + d + "</i>" + c + "<b>" + b + "</b>" + a);
+    EXPECT_EQ(shaper.HTMLUnicode("سلام <b>one two</b> ok"), "<b>one two</b> ok " + salam);
+    EXPECT_EQ(shaper.HTMLUnicode("<b>سل</b>ام"), shape("ام") + "<b>" + shape("سل") + "</b>")
+        << "letters do not join across a tag";
     EXPECT_EQ(shaper.HTMLUnicode("<b>سلام"), salam);
     EXPECT_EQ(shaper.HTMLUnicode("سلام</b>"), "سلام</b>");
-    EXPECT_EQ(shaper.HTMLUnicode("&laquo;سلام&raquo;&nbsp;<18"), " &lt;18«" + salam + "»");
+    EXPECT_EQ(shaper.HTMLUnicode("&laquo;سلام&raquo;&nbsp;<18"), "18&gt;\u00A0«" + salam + "»");
 }
 
 } // namespace

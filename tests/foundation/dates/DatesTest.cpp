@@ -76,6 +76,14 @@ TEST_F(DatesTest, TheApplicationClockIgnoresTheDeviceClockOnceCorrected) {
     EXPECT_EQ(LocalDate::date(), Date(86'401'200));
 }
 
+TEST_F(DatesTest, TheServerDateTextHasAFourDigitYear) {
+    const ScopedZone zone("UTC");
+    EXPECT_EQ(ServerDate::dateToServerDate2(Date::fromUtc({1, 0, 1, 0, 0, 7})),
+              "0001-01-01T00:00:07-00:00");
+    EXPECT_EQ(ServerDate::dateToServerDate2(Date::fromUtc({987, 5, 4, 3, 2, 1}), false),
+              "0987-06-04T03:02:01");
+}
+
 TEST_F(DatesTest, DurationsAndPlainDates) {
     const std::pair<double, const char*> cases[] = {
         {0, "00:00"}, {59.2, "01:00"}, {3661, "01:01:01"}, {360'000, "100:00:00"}};

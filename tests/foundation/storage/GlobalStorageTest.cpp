@@ -81,14 +81,21 @@ TEST_F(GlobalStorageTest, ASaveSurvivesACrash) {
 }
 
 TEST_F(GlobalStorageTest, WhicheverWriteFailsTheOldValueOrTheNewRemains) {
-    for (const int failing : {1, 2}) {
-        GlobalStorage::save("forms", "[]");
-        FaultyFileWrites::install().failOnce(failing, FaultyFileWrites::Fault::CutOff);
-        EXPECT_FALSE(GlobalStorage::save("forms", longText));
-        EXPECT_FALSE(GlobalStorage::writeError().isEmpty());
-        EXPECT_EQ(GlobalStorage::load("forms"), longText);
+    // The long text's file and its copy, then the first store's file and its copy.
+    const struct {
+        int failing;
+        bool isSaved;
+    } cases[] = {{1, false}, {2, true}, {3, false}, {4, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.failing);
+        const QString id = "forms" + QString::number(each.failing);
+        GlobalStorage::save(id, "[]");
+        FaultyFileWrites::install().failOnce(each.failing, FaultyFileWrites::Fault::CutOff);
+        EXPECT_EQ(GlobalStorage::save(id, longText), each.isSaved);
+        EXPECT_EQ(GlobalStorage::writeError().isEmpty(), each.isSaved);
+        EXPECT_EQ(GlobalStorage::load(id), longText);
         restart(Ending::Crash);
-        EXPECT_EQ(GlobalStorage::load("forms"), "[]");
+        EXPECT_EQ(GlobalStorage::load(id), each.isSaved ? longText : "[]");
     }
 }
 

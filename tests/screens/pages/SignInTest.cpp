@@ -150,6 +150,29 @@ TEST_F(SignInTest, TheDateFollowsTheServerOnceItAnswers) {
     EXPECT_TRUE(showsDay("1405/1/1"));
 }
 
+TEST_F(SignInTest, AServerDateOutsideTheYears1900To2100LeavesTheClockAlone) {
+    const ScopedZone zone("UTC");
+    for (const char* date : {"0001-01-01T00:00:00", "9999-12-31T23:59:59+14:00",
+                             "1899-12-31T23:59:59Z", "2101-01-01T00:00:00Z"}) {
+        SCOPED_TRACE(date);
+        server.misbehave({.kind = Fault::Reply,
+                          .endpoint = "SignIn/CurrentDate",
+                          .body = QByteArray(R"({"error":false,"model":")") + date + "\"}"});
+        relaunch();
+        pass(1000);
+        EXPECT_FALSE(LocalDate::isUpdated());
+        EXPECT_EQ(LocalDate::date(), Date::now());
+        EXPECT_TRUE(log().contains("The clock keeps its last correction"));
+    }
+    server.behave();
+    server.edit([](SurveyService& service) {
+        service.fixedDate = QDateTime::fromString("2100-12-31T23:00:00Z", Qt::ISODate);
+    });
+    relaunch();
+    pass(1000);
+    EXPECT_EQ(LocalDate::date().local().fullYear, 2100);
+}
+
 TEST_F(SignInTest, TheBarsKeepToTheEdgesOfAWideScreen) {
     options().size = {1536, 768};
     launchAndSignIn();

@@ -7,6 +7,7 @@
 #include "screens/elements/PreLoaderClass.h"
 #include "screens/pages/LocationItem.h"
 #include "screens/pages/TodoLinkItem.h"
+#include "screens/table/TableBox.h"
 #include "support/Printers.h"
 #include "survey/records/TodoFormViewModel.h"
 #include "widgets/elements/LightImage.h"
@@ -94,6 +95,19 @@ TEST_F(TodoPagesTest, ARefreshThatEndsAsTheDashboardLeavesKeepsTheNextTitle) {
     EXPECT_EQ(barTitle(), "پیام ها");
 }
 
+TEST_F(TodoPagesTest, TheTitlesOverTheColumnsShareOneSize) {
+    launchAndSignIn();
+    openTodo(12);
+    tapText("جدول نمونه گیری");
+    std::map<double, std::set<double>> sizesByTop;
+    for (const auto& box : findAll<TableBox>()) {
+        if (box->vId() == 0 && box->hId() == 0)
+            sizesByTop[box->getBounds().top()].insert(box->textSize());
+    }
+    ASSERT_FALSE(sizesByTop.empty());
+    EXPECT_EQ(sizesByTop.begin()->second.size(), 1u) << "the title row";
+}
+
 TEST_F(TodoPagesTest, AFreeCellAndALocationGoIntoTheNewForm) {
     launchAndSignIn();
     openTodo(11);
@@ -109,8 +123,13 @@ TEST_F(TodoPagesTest, AFreeCellAndALocationGoIntoTheNewForm) {
 
     tapNamed("add_mc");
     EXPECT_EQ(find<FeedBackTable>()->tableContentsLeft(), 3u);
-    EXPECT_EQ(colorAt(findText("زن")->getBounds().topLeft() + QPointF(9, 9)), 0x666666u);
-    EXPECT_EQ(colorAt(findText("18-35")->getBounds().topLeft() + QPointF(9, 9)), 0x999999u);
+    EXPECT_EQ(colorAt(findText("زن")->getBounds().topLeft() + QPointF(9, 9)), 0xC2E2E0u);
+    EXPECT_EQ(colorAt(findText("18-35")->getBounds().topLeft() + QPointF(9, 9)), 0xDDF1F0u);
+    // A full cell carries a mark, and only that one.
+    const auto marks = findAll<DisplayObject>("full_mc");
+    ASSERT_EQ(marks.size(), 1u);
+    const auto fullCell = findText("5/5")->parent();
+    EXPECT_TRUE(fullCell->getBounds().contains(marks[0]->getBounds()));
     tapText("5/5");
     EXPECT_TRUE(dialogShows("table_not_free"));
     tapDialogButton("back");
@@ -162,10 +181,26 @@ TEST_F(TodoPagesTest, ATableOfOneValueStoresThatValuesCell) {
     EXPECT_FALSE(archived().at(0)->form->Location);
 }
 
+TEST_F(TodoPagesTest, ACellWithAnAbsurdCountShowsAsFull) {
+    setCells(11,
+             {cell(0, 0, "5", -1), cell(1, 0, "-3"), cell(0, 1, "5000000000"), cell(1, 1, "6", 2)});
+    launchAndSignIn();
+    openTodo(11);
+    tapText("جدول نمونه گیری");
+    saveShot("absurd-table");
+    EXPECT_FALSE(shows("4294967295/5"));
+    EXPECT_TRUE(shows("2/6"));
+    EXPECT_EQ(findAll<DisplayObject>("full_mc").size(), 3u);
+    tapText("بازگشت");
+    tapNamed("add_mc");
+    EXPECT_EQ(find<FeedBackTable>()->tableContentsLeft(), 1u);
+}
+
 TEST_F(TodoPagesTest, AFullTodoOffersOnlyItsDemo) {
     launchAndSignIn();
     openTodo(14);
     saveShot("full-todo");
+    EXPECT_EQ(find<MovieClip>("add_mc")->currentFrame(), 2) << "It looks disabled";
     tapNamed("add_mc");
     EXPECT_TRUE(dialogShows("this_form_is_completed"));
     EXPECT_TRUE(archived().empty());
@@ -200,24 +235,34 @@ TEST_F(TodoPagesTest, ACellThatIsNoNumberIsFullAndTheOthersWork) {
     EXPECT_EQ(pageId(), "location_selector_page");
 }
 
-TEST_F(TodoPagesTest, ATodoWhoseFormHasNotArrivedIsListedButStartsNothing) {
+TEST_F(TodoPagesTest, ATodoWhoseFormHasNotArrivedJoinsTheDashboardWhenItDoes) {
     launchAndSignIn();
-    server.misbehave({.kind = Fault::Offline, .endpoint = "Feedback/Todo/Form"});
+    server.misbehave({.kind = Fault::Failure,
+                      .endpoint = "Feedback/Todo/Form",
+                      .code = 7,
+                      .status = 500,
+                      .bodyHolds = R"("todoId":11)"});
     editTodo(11, [](QJsonObject& todo) { todo["FormId"] = 555; });
+    server.edit([](SurveyService& service) {
+        QJsonObject form = service.data.forms[101];
+        QJsonObject header = form["Form"].toObject();
+        header["Id"] = 555;
+        form["Form"] = header;
+        service.data.forms[555] = form;
+    });
     refreshTodos();
-    ASSERT_FALSE(Manager::todoManager()->getFormFromTodoId(11));
-
+    EXPECT_FALSE(Manager::todoManager()->getTodoFromTodoId(11));
+    EXPECT_FALSE(find<PreLoaderClass>());
     tapText(oralHealth);
-    tapText(shortForm);
-    waitForPage("form_detail_page");
-    for (const char* button : {"add_mc", "b_demo_mc"}) {
-        tapNamed(button);
-        EXPECT_TRUE(dialogShows("no_questions_loaded_yet")) << button;
-        tapDialogButton("back");
-    }
-    EXPECT_TRUE(archived().empty());
-    pressBack();
-    EXPECT_EQ(pageId(), "dashboard_page");
+    EXPECT_FALSE(shows(shortForm));
+
+    server.behave();
+    pass(5000);
+    settle();
+    ASSERT_TRUE(Manager::todoManager()->getTodoFromTodoId(11));
+    openTodo(11);
+    startDemo();
+    EXPECT_FALSE(dialogShows("no_questions_loaded_yet"));
 }
 
 class RemovedTodoTest : public TodoPagesTest, public testing::WithParamInterface<const char*> {};
@@ -270,12 +315,16 @@ TEST_F(TodoPagesTest, TheMapComesFromTheDeviceWithoutAConnectionAndZooms) {
     EXPECT_EQ(pageId(), "form_detail_page");
 }
 
-TEST_F(TodoPagesTest, ATodoWithoutAMapAsksForNone) {
+TEST_F(TodoPagesTest, ATodoWithoutAMapAsksForNoneAndSaysSo) {
     launchAndSignIn();
     openTodo(13);
     http->forget();
     tapNamed("b_location_mc");
-    EXPECT_TRUE(find<PreLoaderClass>());
+    waitForPage("form_map_page");
+    settle();
+    saveShot("no-map");
+    EXPECT_FALSE(find<PreLoaderClass>());
+    EXPECT_TRUE(shows(text("todo_has_no_map")));
     EXPECT_EQ(http->count("BinaryData"), 0);
 }
 

@@ -42,6 +42,14 @@ protected:
         }
     }
 
+    /// However wide the screen, the question reads as one column, and its counter begins where
+    /// its text does.
+    void expectOneColumn() {
+        const QRectF text = find("question_mc")->getBounds();
+        EXPECT_LE(text.width(), 1168) << "Question " << current();
+        EXPECT_NEAR(chip(1)->getBounds().right(), text.right(), 1) << "Question " << current();
+    }
+
     void walkThrough(int todoId) {
         launchAndSignIn();
         installShippedPictureCamera(options().appDir);
@@ -78,6 +86,7 @@ protected:
                 driver().tap(QPointF(512, 300));
             }
             settle();
+            expectOneColumn();
             expectNothingOverlaps();
             shoot(name);
         }

@@ -72,14 +72,15 @@ TEST_F(QuestionNavigation, WithoutTheLockEveryChipJumpsAndComesIntoView) {
     for (int i = 0; i < 30; ++i)
         sample.add(Single, 1)->IsRequired = true;
     begin();
+    // The row begins at the right.
     tap(chip(11));
     next();
-    EXPECT_NEAR(chip(12)->getBounds().right(), 994, 1) << "It was cut by the edge";
+    EXPECT_NEAR(chip(12)->getBounds().left(), 30, 1) << "It was cut by the edge";
     questions()->selectQuestion(14);
-    EXPECT_NEAR(chip(15)->getBounds().left(), 30, 1);
+    EXPECT_NEAR(chip(15)->getBounds().right(), 994, 1);
     questions()->selectQuestion(29);
     settle();
-    EXPECT_NEAR(chip(30)->getBounds().right(), 994, 1);
+    EXPECT_NEAR(chip(30)->getBounds().left(), 30, 1);
 }
 
 TEST_F(QuestionNavigation, ADemoMovesFreelyRecordsNothingAndIsLeftWithoutAQuestion) {
@@ -167,6 +168,40 @@ TEST_F(QuestionNavigation, TheMapStaysWhileItIsPannedAndGoesAtATap) {
     settle();
     ASSERT_TRUE(find<MapAndLocations>());
     tap(find<MapAndLocations>());
+    EXPECT_FALSE(find<MapAndLocations>());
+}
+
+TEST_F(QuestionNavigation, BackClosesAnOpenPictureOrMapBeforeItAsksToLeave) {
+    sample.add(Single, 1)->Files.emplace_back(make<BinaryDataLiteViewModel>())->UId =
+        "b83e5d17-90a4-4c26-8f3b-71d0c6e9a202";
+    sample.add(Single, 1);
+    editTodo(SampleForm::todoId, [](QJsonObject& todo) {
+        todo["TodoFileUId"] = "6f1c2a90-3b7d-4e55-9a10-5c8e2d41b701";
+    });
+    begin();
+    waitForPictures();
+    for (const char* overlay : {"question_image_mc", "map_mc"}) {
+        SCOPED_TRACE(overlay);
+        tapNamed(overlay);
+        settle();
+        ASSERT_TRUE(find<ImageShowBig>() || find<MapAndLocations>());
+        pressBack();
+        EXPECT_FALSE(find<ImageShowBig>() || find<MapAndLocations>());
+        EXPECT_FALSE(PopMenu1::isOpen());
+    }
+    pressBack();
+    EXPECT_TRUE(dialogShows("do_you_want_to_leave"));
+    EXPECT_EQ(pageId(), "form_page");
+}
+
+TEST_F(QuestionNavigation, TheMapButtonOfATodoWithoutAMapSaysSo) {
+    launchAndSignIn();
+    openTodo(13);
+    startDemo();
+    tapNamed("map_mc");
+    settle();
+    saveShot("no-map-button");
+    EXPECT_TRUE(dialogShows("todo_has_no_map"));
     EXPECT_FALSE(find<MapAndLocations>());
 }
 

@@ -1,3 +1,5 @@
+#include "content/language/Language.h"
+#include "content/pages/Contents.h"
 #include "screens/questions/DentalItem.h"
 #include "screens/questions/InterviewTest.h"
 #include "support/ScopedZone.h"
@@ -60,10 +62,45 @@ TEST_F(QuestionViews, OptionsStandByGroupAndOrderWithALoneOneCentred) {
     for (const auto& button : findAll<GozineItem>())
         ids.push_back(button->id());
     EXPECT_EQ(ids, (std::vector{-1, 104, 102, 103, 101}));
-    EXPECT_LT(option(0)->getBounds().right(), option(1)->getBounds().left());
-    EXPECT_EQ(option(0)->y(), option(1)->y());
     EXPECT_DOUBLE_EQ(option(4)->getBounds().center().x(), 512);
 }
+
+/// A form begun in that language.
+class ReadingOrder : public InterviewTest, public testing::WithParamInterface<const char*> {
+protected:
+    bool rightToLeft() const { return GetParam() == std::string_view("fa"); }
+};
+
+TEST_P(ReadingOrder, OptionsAndChipsStartWhereALineBegins) {
+    sample.add(Single, 3);
+    sample.add(Text);
+    sample.add(Dental, 2, 2);
+    openDetailPage();
+    Contents::lang().changeLanguage(GetParam());
+    startForm();
+
+    // Of a scale, the first option begins the first row and the third is centred below.
+    const QRectF first = option(0)->getBounds();
+    const QRectF second = option(1)->getBounds();
+    EXPECT_EQ(first.top(), second.top());
+    EXPECT_EQ(rightToLeft() ? first.left() > second.right() : first.right() < second.left(), true);
+    EXPECT_DOUBLE_EQ(option(2)->getBounds().center().x(), 512);
+    EXPECT_GT(option(2)->getBounds().top(), first.bottom());
+    const QRectF chipOne = chip(1)->getBounds();
+    EXPECT_NEAR(rightToLeft() ? chipOne.right() : chipOne.left(), rightToLeft() ? 994 : 30, 1);
+    EXPECT_EQ(rightToLeft() ? chipOne.left() > chip(2)->getBounds().right()
+                            : chipOne.right() < chip(2)->getBounds().left(),
+              true);
+
+    // The teeth keep their chart's order in either language.
+    next();
+    next();
+    const auto teeth = findAll<DentalItem>();
+    ASSERT_EQ(teeth.size(), 2u);
+    EXPECT_LT(teeth[0]->getBounds().left(), teeth[1]->getBounds().left());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReadingOrder, testing::Values("fa", "en"));
 
 TEST_F(QuestionViews, TheFreeTextOptionKeepsWhatWasTypedBesideOtherChoices) {
     sample.add(Multiple, 1)->Item->IsNewListItemAllowed = true;
@@ -179,6 +216,8 @@ TEST_F(QuestionViews, EachToothKeepsItsOwnChoice) {
     choose(1, "گزینه 102");
     choose(2, "back");
     next();
+    EXPECT_EQ(chip(1)->getChildByName<MovieClip>("back_mc")->currentFrame(), 3)
+        << "Charted teeth tick the chip";
     choose(0, "گزینه 202");
     EXPECT_EQ(answers(), (QStringList{"100001:101:", "100002:102:", "2:202:"}));
 

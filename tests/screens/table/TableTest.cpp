@@ -101,7 +101,8 @@ TEST_F(TableTest, SetsALongTextSmallerBeforeCuttingIt) {
     EXPECT_EQ(fitted->maxScrollV(), 1);
     EXPECT_DOUBLE_EQ(fitted->boundsInParent().center().y(), 50);
     EXPECT_EQ(fieldOf(box(endless))->height(), 96);
-    EXPECT_EQ(fieldOf(box("<18"))->text().trimmed(), "<18");
+    EXPECT_EQ(fieldOf(box("<18"))->text().trimmed(), "18>")
+        << "mirrored, as it reads from the right";
     EXPECT_EQ(fieldOf(box("<18"))->defaultTextFormat().size, 25);
 }
 

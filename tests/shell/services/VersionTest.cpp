@@ -128,6 +128,21 @@ TEST_F(VersionTest, OfflineTheLastReadableReplyDecides) {
     EXPECT_EQ(launcher().opened, QStringList{"itms-apps://apps.example.org/1"});
 }
 
+TEST_F(VersionTest, AnIdThatIsNoVersionCoversNothingAndIsNotKept) {
+    startAndCheck();
+    for (const char* id : {"v2", "abc", "NaN", "", "Infinity", "2.0.beta"}) {
+        SCOPED_TRACE(id);
+        serve(replyNaming(id));
+        comeBack();
+        EXPECT_FALSE(staysCovered());
+    }
+    restart(Ending::Crash);
+    server.misbehave({.kind = Fault::Offline});
+    startAndCheck();
+    EXPECT_FALSE(staysCovered()) << "on a later start without a connection";
+    EXPECT_TRUE(alert().shown.isEmpty());
+}
+
 TEST_F(VersionTest, OnlyAWebOrStoreAddressIsOpened) {
     startAndCheck();
     for (const char* address : {"file:///bin/sh", "tel:123", "javascript:x()", "", "market://x"}) {

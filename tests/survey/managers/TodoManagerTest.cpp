@@ -14,6 +14,9 @@ protected:
 
     void launchAndListen() {
         launch();
+        listenToTodos();
+    }
+    void listenToTodos() {
         for (const EventType type : {FeedBackEvent::TODOS_READY, FeedBackEvent::FORM_READY,
                                      FeedBackEvent::ALL_FORMS_READY})
             todos()->addEventListener(type, this, [this](FeedBackEvent& event) {
@@ -97,7 +100,8 @@ TEST_F(TodoManagerTest, FormsFilesAndTheAcknowledgementEachHaveTheirRetry) {
                       .body = R"({"error":true,"model":{"Form":null}})"});
     signIn();
     passSeconds(5);
-    EXPECT_EQ(takeHeard(), "TODOS_READY");
+    EXPECT_EQ(takeHeard(), "TODOS_READY ALL_FORMS_READY");
+    EXPECT_THAT(listed(), ElementsAre());
     server.behave();
     server.misbehave(files);
     server.misbehave({Fault::Offline, "Feedback/Todo/Acknowledge"});
@@ -139,6 +143,136 @@ TEST_F(TodoManagerTest, ATodoWithAnIncompleteFormIsLeftOutUntilTheFormIsMended) 
     todos()->startUpdating();
     settle();
     EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+}
+
+TEST_F(TodoManagerTest, ATodoWhoseFormCannotBeHadHoldsBackNoOther) {
+    launch();
+    const QByteArray ofTodo12 = R"("todoId":12)";
+    const Fault faults[] = {
+        {.kind = Fault::Offline, .endpoint = "Feedback/Todo/Form", .bodyHolds = ofTodo12},
+        {Fault::Failure, "Feedback/Todo/Form", 7, 500, {}, ofTodo12},
+        {Fault::Reply, "Feedback/Todo/Form", 0, 200, "oops", ofTodo12},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.kind);
+        server.behave();
+        server.misbehave(fault);
+        relaunch();
+        listenToTodos();
+        signIn();
+        EXPECT_THAT(takeHeard(), testing::EndsWith("ALL_FORMS_READY"));
+        EXPECT_THAT(listed(), ElementsAre(11, 13, 14));
+        EXPECT_FALSE(todos()->getTodoFromTodoId(12));
+
+        server.behave();
+        passSeconds(5);
+        EXPECT_EQ(takeHeard(), "FORM_READY ALL_FORMS_READY");
+        EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+        EXPECT_TRUE(todos()->getFormFromTodoId(12));
+    }
+}
+
+TEST_F(TodoManagerTest, AReplyThatDoesNotFitItsRecordsIsRetriedAndNotKept) {
+    launch();
+    signIn();
+    ASSERT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+    const std::pair<const char*, const char*> misfits[] = {
+        {"feedback/todo/getmine", "5"},  {"feedback/todo/getmine", "[null]"},
+        {"feedback/todo/getmine", "{}"}, {"feedback/todo/getmine", "[{}]"},
+        {"Feedback/Todo/Form", "{}"},    {"Feedback/Todo/Form", "[null]"},
+        {"Feedback/Todo/Form", "12"},
+    };
+    for (const auto& [endpoint, model] : misfits) {
+        SCOPED_TRACE(std::string(endpoint) + " " + model);
+        server.behave();
+        answerWith(endpoint, model);
+        relaunch();
+        http->forget();
+        passSeconds(5);
+        EXPECT_GT(http->count(QString(endpoint).remove(0, 1)), 0) << "it is asked again";
+        EXPECT_THAT(listed(), ElementsAre());
+
+        server.behave();
+        server.misbehave({Fault::Offline});
+        relaunch();
+        EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+        EXPECT_TRUE(todos()->getFormFromTodoId(14));
+    }
+}
+
+TEST_F(TodoManagerTest, AbsurdCountsLeaveNoFormsAndAnIdBeyond32BitsIsPassedOver) {
+    launch();
+    server.edit([](SurveyService& service) {
+        QJsonArray& todos = service.data.todos;
+        QJsonObject first = todos[0].toObject();
+        QJsonObject table = first["SamplingTableModel"].toObject();
+        QJsonArray cells = table["SamplingTableValues"].toArray();
+        const std::pair<const char*, QJsonValue> absurd[] = {
+            {"FillCount", -1}, {"Value", "-3"}, {"Value", "5000000000"}};
+        for (int i = 0; i < 3; ++i) {
+            QJsonObject cell = cells[i].toObject();
+            cell[absurd[i].first] = absurd[i].second;
+            cells[i] = cell;
+        }
+        table["SamplingTableValues"] = cells;
+        first["SamplingTableModel"] = table;
+        todos[0] = first;
+        // 2^32 more than the ids of todo 12's form and of todo 13.
+        QJsonObject second = todos[1].toObject();
+        second["FormId"] = 4294967398.0;
+        todos[1] = second;
+        QJsonObject third = todos[2].toObject();
+        QJsonObject todo = third["Todo"].toObject();
+        todo["Id"] = 4294967309.0;
+        third["Todo"] = todo;
+        todos[2] = third;
+        QJsonObject account = service.data.accounts[0].toObject();
+        account["TodoIds"] = QJsonArray{11, 12, 4294967309.0, 14};
+        service.data.accounts[0] = account;
+    });
+    signIn();
+    EXPECT_THAT(listed(), ElementsAre(11, 14));
+    EXPECT_TRUE(log().contains("does not fit 32 bits"));
+    for (const ServerRequest& request : server.requests("Feedback/Todo/Form"))
+        EXPECT_TRUE(request.body == R"({"todoId":11})" || request.body == R"({"todoId":14})")
+            << request.body.constData();
+    EXPECT_EQ(server.requests("Feedback/Todo/Acknowledge").at(0).body, "[11,14]");
+
+    const Ref<SamplingTableFormViewModel> table =
+        todos()->getTodoFromTodoId(11)->SamplingTableModel;
+    EXPECT_EQ(table->leftForms(), 4) << "the one sound cell";
+    EXPECT_EQ(table->totalRequiredForms(), 6);
+    QStringList texts;
+    for (const Ref<SamplingTableValue>& cell : table->SamplingTableValues) {
+        texts.push_back(cell->countText());
+        EXPECT_FALSE(cell->isItFreeToSelect() && cell->leftForms() == 0);
+    }
+    EXPECT_EQ(texts, QStringList({"0/0", "0/0", "0/0", "2/6"}));
+}
+
+TEST_F(TodoManagerTest, AStoredFormThatIsNoLongerTheTodosIsAskedForAgain) {
+    launch();
+    signIn();
+    server.edit([](SurveyService& service) {
+        QJsonObject form = service.data.forms[101];
+        QJsonObject header = form["Form"].toObject();
+        header["Id"] = 555;
+        form["Form"] = header;
+        service.data.forms[555] = form;
+        QJsonObject todo = service.data.todos[0].toObject();
+        todo["FormId"] = 555;
+        service.data.todos[0] = todo;
+    });
+    server.misbehave({Fault::Offline, "Feedback/Todo/Form"});
+    todos()->startUpdating();
+    settle();
+    EXPECT_THAT(listed(), ElementsAre(12, 13, 14));
+    EXPECT_TRUE(log().contains("Todo 11 has form 555, not 101"));
+
+    server.behave();
+    passSeconds(600);
+    EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+    EXPECT_EQ(todos()->getFormFromTodoId(11)->Form->Id, 555);
 }
 
 } // namespace

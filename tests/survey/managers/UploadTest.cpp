@@ -168,6 +168,90 @@ TEST_F(UploadTest, OnlyTheFormsThatTheReplyNamesAreSent) {
     EXPECT_FALSE(archived()[0]->isSent);
 }
 
+TEST_F(UploadTest, AnyFailedReplyIsFollowedByAnotherAttemptAfterTheResendRate) {
+    const Fault refusals[] = {
+        {Fault::Failure, submitForms, 7, 500},
+        {.kind = Fault::Reply, .endpoint = submitForms, .body = "oops"},
+        {.kind = Fault::Reply, .endpoint = submitForms, .body = R"({"error":false,"model":{}})"},
+        {.kind = Fault::Reply, .endpoint = submitForms, .body = R"({"error":false,"model":7})"},
+    };
+    for (const Fault& refusal : refusals) {
+        SCOPED_TRACE(refusal.body.isEmpty() ? "a failure envelope" : refusal.body.constData());
+        server.behave();
+        server.misbehave(refusal);
+        http->forget();
+        const qint64 start = service<Clock>().elapsed();
+        const QString id = finishForm();
+        settle();
+        passSeconds(120);
+        EXPECT_THAT(http->times(submitForms), ElementsAre(start, start + 60'000, start + 120'000));
+        server.behave();
+        passSeconds(60);
+        EXPECT_TRUE(archived()[0]->isSent);
+        EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
+    }
+}
+
+TEST_F(UploadTest, AFormThatTheServerKeepsRefusingHoldsBackNoOther) {
+    server.misbehave({Fault::Offline});
+    QStringList ids;
+    for (int i = 0; i < 3; ++i)
+        ids.push_back(finishForm());
+    settle();
+    server.behave();
+    server.misbehave(
+        {.kind = Fault::Failure, .endpoint = submitForms, .code = 7, .bodyHolds = ids[1].toUtf8()});
+    http->forget();
+    passSeconds(60 * FeedbackUploader::failuresBeforeSingles - 1);
+    EXPECT_EQ(http->count(submitForms), FeedbackUploader::failuresBeforeSingles - 1);
+    EXPECT_TRUE(server.receivedForms().isEmpty());
+
+    passSeconds(1);
+    // The batch's third failure, then one request for each form.
+    EXPECT_EQ(http->count(submitForms), FeedbackUploader::failuresBeforeSingles + 3);
+    EXPECT_EQ(server.receivedForms().keys(), QStringList({ids[0], ids[2]}));
+    EXPECT_EQ(received(ids[2] + "/1.jpg").read(), "photo");
+    const std::vector<ServerRequest> requests = server.requests(submitForms);
+    ASSERT_GE(requests.size(), 3);
+    for (auto request = requests.end() - 3; request != requests.end(); ++request)
+        EXPECT_EQ(std::ranges::count_if(
+                      ids, [&](const QString& id) { return request->body.contains(id.toUtf8()); }),
+                  1);
+
+    server.behave();
+    passSeconds(60);
+    EXPECT_TRUE(server.receivedForms().contains(ids[1]));
+    EXPECT_EQ(http->count(submitForms), FeedbackUploader::failuresBeforeSingles + 4);
+}
+
+TEST_F(UploadTest, AFileThatKeepsFailingGoesBehindTheOtherFilesOfItsForm) {
+    for (const Fault::Kind kind : {Fault::Offline, Fault::Failure}) {
+        SCOPED_TRACE(kind);
+        server.behave();
+        server.misbehave({.kind = kind,
+                          .endpoint = submitFile,
+                          .code = 7,
+                          .bodyHolds = QByteArray("stuck").toBase64()});
+        const QString id = finishForm({"stuck", "second", "third"});
+        settle();
+        EXPECT_EQ(received(id + "/2.jpg").read(), "second");
+        EXPECT_EQ(received(id + "/3.jpg").read(), "third");
+        EXPECT_FALSE(received(id + "/1.jpg").exists());
+        ASSERT_EQ(archived()[0]->files.size(), 1);
+
+        // Alone, it rests between attempts.
+        http->forget();
+        passSeconds(299);
+        EXPECT_EQ(http->count(submitFile), 0);
+        passSeconds(1);
+        EXPECT_EQ(http->count(submitFile), 1);
+        server.behave();
+        passSeconds(300);
+        EXPECT_EQ(received(id + "/1.jpg").read(), "stuck");
+        EXPECT_TRUE(archived()[0]->files.empty());
+    }
+}
+
 TEST_F(UploadTest, RetriesGoOnAfterASignOut) {
     server.misbehave({Fault::Offline});
     const QString id = finishForm();

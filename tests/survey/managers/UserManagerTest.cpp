@@ -91,12 +91,41 @@ TEST_F(UserManagerTest, AReplyWithoutAMemberSignsNobodyInAndSpoilsNothing) {
         takeHeard();
         answerWith("members/signin", model);
         signIn("reza", "guess");
-        EXPECT_EQ(takeHeard(), "LOGIN_FAILD LOGGED_OUT") << model;
+        // Only a failure envelope says that the password is wrong.
+        EXPECT_EQ(takeHeard(), "CONNECTION_FAILD") << model;
+        EXPECT_FALSE(users()->isLoggedIn());
     }
     server.behave();
     signIn("reza", "paeez1404");
     ASSERT_EQ(users()->getMessages().size(), 1);
     EXPECT_EQ(users()->getMessages()[0]->MemberId, 2);
+}
+
+TEST_F(UserManagerTest, OnlyTheServersFailureEnvelopeSaysThatThePasswordIsWrong) {
+    launchAndListen();
+    const Fault replies[] = {
+        {.kind = Fault::Reply, .endpoint = "members/signin", .status = 500, .body = "Internal"},
+        {.kind = Fault::Reply, .endpoint = "members/signin", .status = 502, .body = "{}"},
+        {Fault::ErrorPage, "members/signin"},
+        {Fault::Portal, "members/signin"},
+        {.kind = Fault::Reply, .endpoint = "members/signin", .body = "oops"},
+        {.kind = Fault::Reply, .endpoint = "members/signin", .body = "<p>Bad gateway</p>"},
+        {.kind = Fault::Reply,
+         .endpoint = "members/signin",
+         .body = R"({"error":false,"model":7})"},
+    };
+    for (const Fault& reply : replies) {
+        SCOPED_TRACE(testing::Message() << reply.kind << " " << reply.body.constData());
+        server.behave();
+        server.misbehave(reply);
+        signIn();
+        EXPECT_EQ(takeHeard(), "CONNECTION_FAILD");
+        EXPECT_EQ(users()->passWord(), password);
+    }
+    server.behave();
+    server.misbehave({Fault::Failure, "members/signin", 1, 500});
+    signIn();
+    EXPECT_EQ(takeHeard(), "LOGIN_FAILD LOGGED_OUT");
 }
 
 TEST_F(UserManagerTest, OnlyAuthenticationCodesSignOut) {

@@ -75,15 +75,27 @@ TEST_F(Fields, WhatTheEditorRefusesShowsTheWrongLookForAMoment) {
     EXPECT_EQ(look(), 1);
 }
 
-TEST_F(Fields, APasswordShowsOnlyWhileTheEyeIsHeld) {
-    place<PopField>("PopFieldPassword")->setUp("pass", "secret", {.isPass = true});
+TEST_F(Fields, ATapOnTheEyeShowsThePasswordAndTheNextMasksIt) {
+    const auto field = place<PopField>("PopFieldPassword");
+    field->setUp("pass", "secret", {.isPass = true});
     const QImage masked = driver().shot();
-    const QPointF eye = find("show_pass_mc")->getBounds().center();
-    driver().press(eye);
+    const auto eye = find<MovieClip>("show_pass_mc");
+    driver().tap(eye);
     EXPECT_NE(driver().shot(), masked);
-    driver().release(eye);
-    EXPECT_EQ(driver().shot(), masked);
+    EXPECT_EQ(eye->currentFrame(), 2) << "It offers to mask it again";
     EXPECT_FALSE(isEditing());
+    driver().tap(eye);
+    EXPECT_EQ(driver().shot(), masked);
+
+    // Also what was just typed into the open editor.
+    driver().tap(field);
+    driver().type("1404");
+    driver().tap(eye);
+    EXPECT_FALSE(isEditing());
+    const QImage shown = driver().shot();
+    driver().tap(eye);
+    EXPECT_NE(driver().shot(), shown);
+    EXPECT_EQ(field->text(), "secret1404");
 }
 
 TEST_F(Fields, TheStepperAndTheMinimum) {
@@ -147,6 +159,8 @@ TEST_F(Fields, ADateIsTypedPartByPart) {
     driver().tap(find("up_dat_mc"));
     EXPECT_EQ(shown(*field), "//");
     EXPECT_EQ(changes, 0);
+    const auto hint = [this](const char* name) { return bool(find(name)); };
+    EXPECT_TRUE(hint("year_hint_mc") && hint("month_hint_mc") && hint("day_hint_mc"));
 
     driver().tap(field->yearTF);
     driver().type("۱۴۰۳122");
@@ -154,12 +168,14 @@ TEST_F(Fields, ADateIsTypedPartByPart) {
     driver().type("5");
     advance(50);
     EXPECT_EQ(field->date(), solar(1403, 12, 25));
+    EXPECT_FALSE(hint("year_hint_mc") || hint("month_hint_mc") || hint("day_hint_mc"));
     EXPECT_FALSE(isEditing());
     EXPECT_EQ(done, 1);
     EXPECT_GT(changes, 0);
 
     // The return key moves on from a part that is not full.
     field->update({});
+    EXPECT_TRUE(hint("year_hint_mc"));
     field->activateKeyBoard();
     for (const char* part : {"99", "1", "2"}) {
         driver().type(part);

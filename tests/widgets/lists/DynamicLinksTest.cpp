@@ -95,6 +95,27 @@ TEST_F(DynamicLinksTest, DragScrollsAndSelectsNothing) {
     EXPECT_EQ(selected, QStringList("5"));
 }
 
+TEST_F(DynamicLinksTest, AFlickWithinOneFrameIsNoTap) {
+    const auto list = addList();
+    list->setUp(numberedLinks(50));
+    settle();
+    // Within one frame and one row: a press, a move short of the threshold, one past it and the
+    // release.
+    const QRectF pressed = row(3)->getBounds();
+    driver().press({300, pressed.bottom() - 5});
+    driver().moveTo({300, pressed.bottom() - 10});
+    driver().moveTo({300, pressed.top() + 5});
+    driver().release({300, pressed.top() + 5});
+    settle();
+    EXPECT_TRUE(selected.isEmpty());
+    EXPECT_LT(list->getScrollPositionY(), -100) << "the flick glides";
+    int shown = window().first;
+    while (row(shown)->getBounds().top() < 0)
+        ++shown;
+    driver().tap(row(shown));
+    EXPECT_EQ(selected, QStringList(QString::number(shown)));
+}
+
 TEST_F(DynamicLinksTest, OnlyNearRowsExistHoweverFarTheListJumps) {
     const auto list = addList();
     list->setUp(numberedLinks(500));
