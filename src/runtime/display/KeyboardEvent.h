@@ -23,6 +23,9 @@ public:
     KeyboardEvent(EventType type, int keyCode, bool editorIsOpen = false)
         : Event(type), keyCode(keyCode), editorIsOpen(editorIsOpen) {}
 
+    /// The device's back key, or the desktop's key that stands for it.
+    bool isBack() const { return keyCode == BACK || keyCode == PAGE_UP; }
+
     int keyCode;
     /// A native text editor holds the focus and is next to get the key.
     bool editorIsOpen;

@@ -84,9 +84,7 @@ void PictureOverlay::step() {
 
 void PictureOverlay::keyPressed(KeyboardEvent& event) {
     // Back closes what lies on top first: a dialog, else this overlay, else the page.
-    const bool isBack =
-        event.keyCode == KeyboardEvent::BACK || event.keyCode == KeyboardEvent::PAGE_UP;
-    if (!isBack || !shown_ || PopMenu::isOpen())
+    if (!event.isBack() || !shown_ || PopMenu::isOpen())
         return;
     event.preventDefault();
     event.stopImmediatePropagation();

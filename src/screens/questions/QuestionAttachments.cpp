@@ -6,8 +6,11 @@
 #include "foundation/display/Obj.h"
 #include "media/camera/DeviceImage.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Services.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/host/Application.h"
 #include "survey/managers/Manager.h"
 #include "widgets/elements/LightImage.h"
 #include "widgets/picker/FileBrowser2.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr int cameraButton = 1;
 constexpr int fileButton = 2;
 constexpr int lesserLook = 3;
+/// Ahead of the shell, which would take the back key for a page change.
+constexpr int beforeThePage = 1;
 
 } // namespace
 
@@ -42,6 +47,17 @@ QuestionAttachments::QuestionAttachments(const Ref<DisplayObjectContainer>& page
     });
     fullScreen_->addEventListener(MouseEvent::CLICK, this,
                                   [this] { fullScreen_->setVisible(false); });
+    service<Application>().addEventListener(KeyboardEvent::KEY_DOWN, this,
+                                            &QuestionAttachments::keyPressed, beforeThePage);
+}
+
+void QuestionAttachments::keyPressed(KeyboardEvent& event) {
+    // Back closes the photograph before it asks to leave the form; an open dialog comes first.
+    if (!event.isBack() || !fullScreen_->visible() || !fullScreen_->stage() || PopMenu::isOpen())
+        return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    fullScreen_->setVisible(false);
 }
 
 void QuestionAttachments::attachTo(const Question& question) {

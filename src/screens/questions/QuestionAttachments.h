@@ -8,6 +8,7 @@
 namespace tavelin {
 
 class DisplayObjectContainer;
+class KeyboardEvent;
 class LightImage;
 class RecordingLostEvent;
 
@@ -36,6 +37,7 @@ public:
     QString close();
 
 private:
+    void keyPressed(KeyboardEvent& event);
     void openCamera(const Question& question);
     void openPicker(const Question& question);
     bool attach(const Question& question, const QByteArray& bytes, const QString& extension);

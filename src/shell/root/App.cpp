@@ -141,9 +141,7 @@ void App::changeTheTitle(TitleEvent& event) {
 }
 
 void App::controllBackButton(KeyboardEvent& event) {
-    const bool back =
-        event.keyCode == KeyboardEvent::BACK || event.keyCode == KeyboardEvent::PAGE_UP;
-    if (back && AppEventContent::backAvailable()) {
+    if (event.isBack() && AppEventContent::backAvailable()) {
         event.preventDefault();
         dispatchEvent(AppEventContent::lastPage());
     }

@@ -81,9 +81,8 @@ void PopMenu::pickBack() {
 }
 
 void PopMenu::keyPressed(KeyboardEvent& event) {
-    const bool isBack = event.keyCode == KeyboardEvent::BACK ||
-                        event.keyCode == KeyboardEvent::PAGE_UP ||
-                        (event.keyCode == KeyboardEvent::BACKSPACE && !event.editorIsOpen);
+    const bool isBack =
+        event.isBack() || (event.keyCode == KeyboardEvent::BACKSPACE && !event.editorIsOpen);
     if (!show_ || !isBack)
         return;
     event.preventDefault();

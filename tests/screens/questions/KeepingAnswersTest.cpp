@@ -316,6 +316,22 @@ TEST_F(KeepingAnswers, EachQuestionShowsOnlyItsOwnPhotograph) {
     EXPECT_TRUE(find("lightImage_mc"));
 }
 
+TEST_F(KeepingAnswers, BackClosesTheFullScreenPhotographBeforeItAsksToLeave) {
+    installShippedPictureCamera(options().appDir);
+    addQuestionWithFiles();
+    begin();
+    tapAttach("دوربین");
+    waitForDialog();
+    tapDialogButton("back");
+    tapNamed("lightImage_mc");
+    ASSERT_TRUE(find("fullScreenImage_mc"));
+    pressBack();
+    EXPECT_FALSE(find("fullScreenImage_mc"));
+    EXPECT_FALSE(PopMenu1::isOpen());
+    pressBack();
+    EXPECT_TRUE(dialogShows("do_you_want_to_leave"));
+}
+
 TEST_F(KeepingAnswers, APhotographPreparedAfterTheSubmissionGoesWithItsForm) {
     auto& camera = FakeCamera::install();
     addQuestionWithFiles();
