@@ -65,12 +65,13 @@ protected:
         relaunchSignedIn();
     }
 
+    /// Not only the newest: a new form or a new start also stops an open one, as left early.
     void noteStoppedForms() {
-        const auto forms = archived();
-        if (!forms.empty() && forms.front()->isCompleted && !forms.front()->isLocalDemo &&
-            !stopped.contains(forms.front()->fillId())) {
-            const QByteArray json = JSONParser::stringifyUtf8(forms.front()->form);
-            stopped.insert(forms.front()->fillId(), QJsonDocument::fromJson(json).object());
+        for (const Ref<LocalArchivedFeedback>& form : archived()) {
+            if (form->isCompleted && !form->isLocalDemo && !stopped.contains(form->fillId())) {
+                const QByteArray json = JSONParser::stringifyUtf8(form->form);
+                stopped.insert(form->fillId(), QJsonDocument::fromJson(json).object());
+            }
         }
     }
 
@@ -88,6 +89,7 @@ private:
     void relaunchSignedIn() {
         settle();
         relaunch();
+        noteStoppedForms();
         prepareRun();
     }
 
@@ -152,6 +154,9 @@ TEST_P(RandomInput, BreaksNothingAndLosesNoForm) {
         Manager::userManager()->logIn("maryam", "bahar1404");
     settle();
     relaunch();
+    noteStoppedForms();
+    settle();
+    EXPECT_EQ(server.receivedForms().keys(), stopped.keys());
     EXPECT_EQ(server.receivedForms(), stopped);
     qInfo().noquote() << stopped.size() << "forms; inputs by page:" << inputsByPage;
 }
