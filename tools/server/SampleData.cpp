@@ -38,4 +38,12 @@ QString SampleData::defaultFolder() {
     return QStringLiteral(TAVELIN_SAMPLE_DATA);
 }
 
+void SampleData::copyForm(int formId, int newId) {
+    QJsonObject form = forms.value(formId);
+    QJsonObject header = form["Form"].toObject();
+    header["Id"] = newId;
+    form["Form"] = header;
+    forms[newId] = form;
+}
+
 } // namespace tavelin

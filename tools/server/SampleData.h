@@ -14,6 +14,9 @@ struct SampleData {
     /// The sample data of this checkout.
     static QString defaultFolder();
 
+    /// Serves the form `formId` once more under the id `newId`, as a form of its own.
+    void copyForm(int formId, int newId);
+
     /// Each with `Password`, `TodoIds` and `Member`.
     QJsonArray accounts;
     QJsonArray todos;

@@ -243,13 +243,7 @@ TEST_F(TodoPagesTest, ATodoWhoseFormHasNotArrivedJoinsTheDashboardWhenItDoes) {
                       .status = 500,
                       .bodyHolds = R"("todoId":11)"});
     editTodo(11, [](QJsonObject& todo) { todo["FormId"] = 555; });
-    server.edit([](SurveyService& service) {
-        QJsonObject form = service.data.forms[101];
-        QJsonObject header = form["Form"].toObject();
-        header["Id"] = 555;
-        form["Form"] = header;
-        service.data.forms[555] = form;
-    });
+    server.edit([](SurveyService& service) { service.data.copyForm(101, 555); });
     refreshTodos();
     EXPECT_FALSE(Manager::todoManager()->getTodoFromTodoId(11));
     EXPECT_FALSE(find<PreLoaderClass>());

@@ -254,11 +254,7 @@ TEST_F(TodoManagerTest, AStoredFormThatIsNoLongerTheTodosIsAskedForAgain) {
     launch();
     signIn();
     server.edit([](SurveyService& service) {
-        QJsonObject form = service.data.forms[101];
-        QJsonObject header = form["Form"].toObject();
-        header["Id"] = 555;
-        form["Form"] = header;
-        service.data.forms[555] = form;
+        service.data.copyForm(101, 555);
         QJsonObject todo = service.data.todos[0].toObject();
         todo["FormId"] = 555;
         service.data.todos[0] = todo;
