@@ -25,6 +25,12 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return advanceFrames(1), PopMenu1::isOpen(); }));
         settle();
     }
+    /// Takes a photograph for the question on screen and closes the notice that it was received.
+    void photograph() {
+        tapAttach("دوربین");
+        waitForDialog();
+        tapDialogButton("back");
+    }
     /// What the server has written for the form.
     QStringList receivedFiles() {
         pass(2000);
@@ -297,18 +303,14 @@ TEST_F(KeepingAnswers, EachQuestionShowsOnlyItsOwnPhotograph) {
     for (int i = 0; i < 3; ++i)
         addQuestionWithFiles();
     begin();
-    tapAttach("دوربین");
-    waitForDialog();
-    tapDialogButton("back");
+    photograph();
     EXPECT_TRUE(find("lightImage_mc"));
     tap(option(0));
     next();
     EXPECT_FALSE(find("lightImage_mc")) << "nothing is attached here";
     tap(option(0));
     next();
-    tapAttach("دوربین");
-    waitForDialog();
-    tapDialogButton("back");
+    photograph();
     EXPECT_TRUE(find("lightImage_mc"));
     tap(chip(2));
     EXPECT_FALSE(find("lightImage_mc"));
@@ -320,9 +322,7 @@ TEST_F(KeepingAnswers, BackClosesTheFullScreenPhotographBeforeItAsksToLeave) {
     installShippedPictureCamera(options().appDir);
     addQuestionWithFiles();
     begin();
-    tapAttach("دوربین");
-    waitForDialog();
-    tapDialogButton("back");
+    photograph();
     tapNamed("lightImage_mc");
     ASSERT_TRUE(find("fullScreenImage_mc"));
     pressBack();
