@@ -22,7 +22,8 @@ public:
         const int id = int(content.Items.size());
         question->Item->Id = id;
         question->Item->FormItemType = kind;
-        question->Item->Title = QStringLiteral("پرسش شماره %1 این پرسش نامه چیست؟").arg(id);
+        question->Item->Title =
+            QStringLiteral("پرسش شماره %1 این پرسش‌نامه چیست؟").arg(id);
         for (int i = 1; i <= options; ++i) {
             const auto option = make<FormItemSelectOptionGenerationDataViewModel>();
             const auto text = make<SelectOptionViewModel>();

@@ -99,6 +99,9 @@ QRectF QuestionsPage::layOut() {
         if (const Ref<DisplayObject> control = getChildByName(name))
             control->setX(control->x() + (control->x() < 0 ? -spread : spread));
     }
+    nextRow_.emplace(std::vector{attach_, getChildByName("lightImage_mc")});
+    previousRow_.emplace(
+        std::vector{getChildByName("map_mc"), info_, getChildByName("question_image_mc")});
     return {-width / 2, area_->y(), width, area_->height()};
 }
 
@@ -133,6 +136,8 @@ void QuestionsPage::questionShown() {
     attachments_->show(question);
     info_->setVisible(!question->Item->Description.isEmpty());
     picture_->show(questions_->getQuestionFiles());
+    nextRow_->closeUp();
+    previousRow_->closeUp();
 }
 
 void QuestionsPage::refresh() {

@@ -3,6 +3,7 @@
 #include "content/pages/DisplayPageInterface.h"
 #include "content/pages/LinkData.h"
 #include "runtime/display/MovieClip.h"
+#include "screens/elements/ControlRow.h"
 
 #include <optional>
 
@@ -66,6 +67,9 @@ private:
     Ref<DisplayObject> attach_;
     Ref<QuestionPicture> picture_;
     Ref<QuestionAttachments> attachments_;
+    /// The controls beside Next, and those beside Previous.
+    std::optional<ControlRow> nextRow_;
+    std::optional<ControlRow> previousRow_;
 
     std::optional<LinkData> linkAfterSubmission_;
     bool isQuestionsLocked = true;

@@ -3,6 +3,7 @@
 #include "content/language/Language.h"
 #include "content/pages/Contents.h"
 #include "foundation/display/AnimData.h"
+#include "foundation/display/Obj.h"
 #include "runtime/art/ArtLibrary.h"
 #include "screens/questions/GozineEvent.h"
 #include "screens/questions/GozineItem.h"
@@ -31,6 +32,7 @@ QuestionButtonLists::QuestionButtonLists()
     if (more_) {
         addChild(more_);
         addEventListener(Event::ENTER_FRAME, this, &QuestionButtonLists::placeMoreMark);
+        Obj::setButton(more_, {this, &QuestionButtonLists::showNextRow});
     }
     addEventListener(GozineEvent::GOZINE_SELECTED, this, &QuestionButtonLists::optionTapped);
 }
@@ -72,6 +74,7 @@ double QuestionButtonLists::addButtons(double y, const Ref<FormItemViewModel>& s
     const QSizeF size(sample->width(), sample->height());
     const Language& language = Contents::lang();
     const double gapY = gapFor(rowsInView, size.height(), answerArea().height());
+    rowStep_ = gapY + size.height();
     for (size_t rowStart = 0; rowStart < options().size(); rowStart += columns) {
         const size_t count = std::min(columns, options().size() - rowStart);
         const double gapX = gapFor(count, size.width(), answerArea().width());
@@ -113,6 +116,12 @@ void QuestionButtonLists::placeMoreMark() {
     more_->setVisible(!buttons_.empty() &&
                       container_->y() + buttons_.back()->y() + buttons_.back()->height() / 2 >
                           edge);
+}
+
+void QuestionButtonLists::showNextRow() {
+    const double shown = container_->y() - answerArea().top();
+    const double last = std::min(0.0, answerArea().height() - container_->height());
+    scroller_->setPose(NaN, std::max(last, shown - rowStep_));
 }
 
 void QuestionButtonLists::optionTapped(GozineEvent& event) {

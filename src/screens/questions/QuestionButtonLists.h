@@ -11,7 +11,7 @@ class GozineItem;
 class ScrollKV;
 
 /// A choice question: a scrolling grid of option buttons, with a full set for each sub-question.
-/// Its art may hold the mark `more_mc`.
+/// Its art may hold the mark `more_mc`, which shows while more options follow below.
 class QuestionButtonLists final : public QuestionBase {
 public:
     QuestionButtonLists();
@@ -27,6 +27,8 @@ private:
     bool isSingleChoice() const;
     void showEarlierChoice(GozineItem& button) const;
     void placeMoreMark();
+    /// Scrolls the options up by a row, as far as the last.
+    void showNextRow();
     void optionTapped(GozineEvent& event);
     void askForText(const Ref<GozineItem>& button);
     void takeText(GozineItem& button, const QString& text);
@@ -36,6 +38,8 @@ private:
     Ref<ScrollKV> scroller_;
     std::optional<RecordList<Answer>> earlierAnswers_;
     std::vector<Ref<GozineItem>> buttons_;
+    /// From one row of options to the next.
+    double rowStep_ = 0;
 };
 
 } // namespace tavelin

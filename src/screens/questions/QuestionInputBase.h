@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/language/Language.h"
+#include "content/pages/Contents.h"
 #include "screens/questions/QuestionBase.h"
 
 namespace tavelin {
@@ -9,12 +11,15 @@ class QuestionInputBase : public QuestionBase {
 protected:
     size_t answersNeeded() const override { return 1; }
 
-    /// Centres `input`, whose origin is its top centre, `currentY` below the title but no lower
-    /// than the area allows.
+    /// Puts `input` `currentY` below the title but no lower than the area allows, with its edge on
+    /// the side where the question's lines begin: on a screen wider than the field, the two line
+    /// up there.
     void place(DisplayObject& input, double currentY) const {
         const double lowest = std::max(0.0, answerArea().height() - input.height());
-        input.setPosition(
-            {answerArea().width() / 2, answerArea().top() + std::min(currentY, lowest)});
+        input.setY(answerArea().top() + std::min(currentY, lowest));
+        const QRectF box = input.boundsInParent();
+        const double left = Contents::lang().lineLeft(0, box.width(), answerArea().width());
+        input.setX(input.x() + left - box.left());
     }
 
     /// Empty while the question is not answered.

@@ -33,7 +33,7 @@ QString PickerFailures::ofListing(const File& folder) {
         return QStringLiteral("این پوشه دیگر وجود ندارد.");
     if (error == std::errc::permission_denied)
         return QStringLiteral("برنامه اجازه باز کردن این پوشه را ندارد.");
-    return withReason(QStringLiteral("این پوشه باز نمی شود."),
+    return withReason(QStringLiteral("این پوشه باز نمی\u200Cشود."),
                       QString::fromLocal8Bit(error.message().c_str()));
 }
 
@@ -42,7 +42,7 @@ QString PickerFailures::ofChoosing(const File& file) {
     if (!info.exists())
         return QStringLiteral("این فایل دیگر وجود ندارد.");
     if (!holdsStoredBytes(info))
-        return QStringLiteral("این یک فایل معمولی نیست و نمی توان آن را انتخاب کرد.");
+        return QStringLiteral("این یک فایل معمولی نیست و نمی\u200Cتوان آن را انتخاب کرد.");
     if (!info.isReadable())
         return QStringLiteral("برنامه اجازه خواندن این فایل را ندارد.");
     if (info.size() > largestFile)
@@ -59,11 +59,11 @@ QString PickerFailures::ofWriting(const QString& error) {
 }
 
 QString PickerFailures::missingPermission() {
-    return QStringLiteral("برای ادامه، به برنامه اجازه دسترسی به فایل ها را بدهید.");
+    return QStringLiteral("برای ادامه، به برنامه اجازه دسترسی به فایل\u200Cها را بدهید.");
 }
 
 QString PickerFailures::tooManyResults() {
-    return QStringLiteral("همه نتایج در فهرست جا نشد.\nنام کامل تری را جستجو کنید.");
+    return QStringLiteral("همهٔ نتایج در فهرست جا نشد.\nنام کامل\u200Cتری را جستجو کنید.");
 }
 
 } // namespace tavelin

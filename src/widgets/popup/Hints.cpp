@@ -76,9 +76,11 @@ void Hints::noInternet(const Callback<>& onClosed) {
 void Hints::ask(const QString& title, const QString& question,
                 const Callback<PopMenuEvent&>& onDone, const AskOptions& options) {
     const QString yes = textOf(&Ids::id_yes);
+    // Back, like no, leaves things as they were; so it answers no.
+    PopButtonData no = rowButton(textOf(&Ids::id_no), options.ButtonFrameNo);
+    no.cancels = true;
     PopMenuContent content{.mainTXT = question,
-                           .buttonList = {rowButton(yes, options.ButtonFrameYes),
-                                          rowButton(textOf(&Ids::id_no), options.ButtonFrameNo)},
+                           .buttonList = {rowButton(yes, options.ButtonFrameYes), no},
                            .displayObject = options.innerDisplayObject};
     if (options.descriptionFieldLines > 0) {
         content.fieldDatas.emplace().addField(options.extraDesctiptionLabel,

@@ -71,7 +71,7 @@ public:
 
     static void show(const QString& str, const HintOptions& options = {});
     static void noInternet(const Callback<>& onClosed = nullptr);
-    /// Stays until yes or no is tapped.
+    /// Stays until it is answered; the back key and a tap beside it answer no.
     static void ask(const QString& title, const QString& question,
                     const Callback<PopMenuEvent&>& onDone, const AskOptions& options = {});
     /// The pick carries the typed text under `tagLable`.

@@ -23,6 +23,8 @@ struct PopButtonData {
     QString buttonImage = QLatin1String("");
     /// Comes back as the pick's `buttonData`.
     Ref<Object> dynamicData;
+    /// The back key and a tap beside the dialog pick it, as they pick an entry with the back name.
+    bool cancels = false;
 };
 
 } // namespace tavelin

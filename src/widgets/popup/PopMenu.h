@@ -31,7 +31,8 @@ struct PopUpOptions {
 /// there is none.
 class PopMenu : public MovieClip {
 public:
-    /// The back key and a tap beside the dialog pick the first entry with such a title or id.
+    /// The back key and a tap beside the dialog pick the first entry with such a title or id, or
+    /// marked as cancelling.
     static void backEnable(const QStringList& backString);
     static void backEnable(const QString& backString) { backEnable(QStringList{backString}); }
     /// The cancel control shows for, and picks, the last entry with such a title.

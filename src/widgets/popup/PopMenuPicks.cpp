@@ -72,7 +72,8 @@ void PopMenu::pickBack() {
         if (!command)
             continue;
         const QVariant& id = command->buttonID;
-        if (names.contains(command->buttonTitle) ||
+        const auto* data = std::get_if<PopButtonData>(&entry);
+        if ((data && data->cancels) || names.contains(command->buttonTitle) ||
             (id.isValid() && names.contains(id.toString()))) {
             command->buttonData = nullptr;
             return pick(*command);

@@ -40,8 +40,11 @@ TEST_F(FilledFormsTest, ListsAndCountsTheTodosFormsOrAllOfThem) {
     fill(11, true);
 
     openTodo(11);
-    tapText("لیست های پر شده");
+    const QString name = "فرم‌های پر شده";
+    EXPECT_TRUE(findText(name, find("b_saved_mc")));
+    tapNamed("b_saved_mc");
     saveShot("filled-forms");
+    EXPECT_EQ(barTitle(), name) << "The button and its page carry one name";
     EXPECT_EQ(rows(), "1* 2 1");
     EXPECT_EQ(counts(), "2 1");
     tap(find<FilledFormsLink>());

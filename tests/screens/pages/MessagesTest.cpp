@@ -28,7 +28,7 @@ protected:
 
 TEST_F(MessagesTest, MarksUnreadAndImportantOnesAndOpensOne) {
     launchAndSignIn();
-    tapText("پیام ها");
+    tapText("پیام‌ها");
     EXPECT_EQ(looks(), "12 11 21");
 
     tapText("خوش آمدید");
@@ -38,7 +38,7 @@ TEST_F(MessagesTest, MarksUnreadAndImportantOnesAndOpensOne) {
 
     server.misbehave({.kind = Fault::Offline});
     pressBack();
-    EXPECT_EQ(barTitle(), "پیام ها");
+    EXPECT_EQ(barTitle(), "پیام‌ها");
     EXPECT_EQ(looks(), "12 11 21");
 }
 

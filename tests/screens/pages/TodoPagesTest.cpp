@@ -21,7 +21,8 @@ namespace {
 
 const QString oralHealth = "پیمایش سلامت دهان و دندان";
 const QString shortForm = "پرسش‌نامهٔ کوتاه سلامت دهان";
-const QString gone = "این پرسش نامه دیگر در فهرست کارهای شما نیست";
+const QString gone =
+    "این پرسش‌نامه دیگر در فهرست کارهای شما نیست.";
 
 QJsonObject cell(int x, int y, const QString& value, int filled = 0) {
     return {{"x", x}, {"y", y}, {"Value", value}, {"FillCount", filled}};
@@ -92,13 +93,13 @@ TEST_F(TodoPagesTest, ARefreshThatEndsAsTheDashboardLeavesKeepsTheNextTitle) {
     advanceFrames(2);
     Manager::todoManager()->startUpdating();
     waitForPage("messages_page");
-    EXPECT_EQ(barTitle(), "پیام ها");
+    EXPECT_EQ(barTitle(), "پیام‌ها");
 }
 
 TEST_F(TodoPagesTest, TheTitlesOverTheColumnsShareOneSize) {
     launchAndSignIn();
     openTodo(12);
-    tapText("جدول نمونه گیری");
+    tapText("جدول نمونه‌گیری");
     std::map<double, std::set<double>> sizesByTop;
     for (const auto& box : findAll<TableBox>()) {
         if (box->vId() == 0 && box->hId() == 0)
@@ -112,9 +113,9 @@ TEST_F(TodoPagesTest, AFreeCellAndALocationGoIntoTheNewForm) {
     launchAndSignIn();
     openTodo(11);
     EXPECT_EQ(barTitle(), shortForm);
-    tapText("جدول نمونه گیری");
+    tapText("جدول نمونه‌گیری");
     saveShot("small-table");
-    EXPECT_EQ(barTitle(), "جدول نمونه گیری - " + shortForm);
+    EXPECT_EQ(barTitle(), "جدول نمونه‌گیری - " + shortForm);
     tapText("5/5");
     EXPECT_FALSE(dialogShows("table_not_free"));
     tapText("1/3");
@@ -186,7 +187,7 @@ TEST_F(TodoPagesTest, ACellWithAnAbsurdCountShowsAsFull) {
              {cell(0, 0, "5", -1), cell(1, 0, "-3"), cell(0, 1, "5000000000"), cell(1, 1, "6", 2)});
     launchAndSignIn();
     openTodo(11);
-    tapText("جدول نمونه گیری");
+    tapText("جدول نمونه‌گیری");
     saveShot("absurd-table");
     EXPECT_FALSE(shows("4294967295/5"));
     EXPECT_TRUE(shows("2/6"));

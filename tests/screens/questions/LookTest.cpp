@@ -109,7 +109,7 @@ TEST_P(QuestionLooks, LongTexts) {
     tapDialogButton("no");
     tap(chip(3));
     ASSERT_TRUE(find("more_mc"));
-    EXPECT_GE(find("more_mc")->getBounds().top(), 67 + 84 + 464 - 1) << "It covers no option";
+    EXPECT_GE(find("more_mc")->getBounds().top(), 67 + 84 + 448 - 1) << "It covers no option";
     for (int i = 0; i < 8; ++i)
         driver().drag({512, 580}, {512, 240}, 200);
     pass(3000);

@@ -58,6 +58,18 @@ TEST_F(ReadyMadeDialogs, AQuestionAndAPromptSortTheirAnswers) {
     EXPECT_THAT(notes, ElementsAre("no", "why", "ab"));
 }
 
+TEST_F(ReadyMadeDialogs, BackAndATapBesideAQuestionAnswerNo) {
+    const std::function<void()> ways[] = {[&] { driver().key(Qt::Key_Back); },
+                                          [&] { driver().tap(QPointF(512, 740)); }};
+    for (const auto& way : ways) {
+        Hints::ask({}, "sure?", noteField("yes"), {.OnNotAccepted = note("no")});
+        settle();
+        way();
+        EXPECT_FALSE(Hints::isOpen());
+    }
+    EXPECT_THAT(notes, ElementsAre("no", "no"));
+}
+
 TEST_F(ReadyMadeDialogs, AWaitEndsByItselfOnlyWithoutACallBack) {
     Hints::pleaseWait();
     EXPECT_TRUE(titles().isEmpty());

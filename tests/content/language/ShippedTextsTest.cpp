@@ -1,0 +1,88 @@
+// The Persian that the application ships, in the language file and in the art, reads as written by
+// one careful hand.
+
+#include "support/SourceTree.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace tavelin {
+namespace {
+
+struct Text {
+    QString where;
+    QString text;
+};
+
+QDomDocument read(const QString& relativePath) {
+    QFile file(sourcePath(relativePath));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relativePath.toStdString();
+    QDomDocument document;
+    EXPECT_TRUE(document.setContent(&file)) << relativePath.toStdString();
+    return document;
+}
+
+bool isPersian(const QString& text) {
+    static const QRegularExpression letter("[\\x{0600}-\\x{06FF}]");
+    return text.contains(letter);
+}
+
+void addPersianAttributes(const QDomElement& element, const QString& where,
+                          std::vector<Text>& texts) {
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.size(); ++i) {
+        const QDomNode attribute = attributes.item(i);
+        const bool arabic = attribute.nodeName() == "ar" || element.attribute("name") == "ar";
+        if (!arabic && isPersian(attribute.nodeValue()))
+            texts.push_back({where, attribute.nodeValue()});
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        addPersianAttributes(child, where, texts);
+}
+
+/// The Persian texts of the language file and the Persian words of the art (not its Arabic ones).
+std::vector<Text> shippedTexts() {
+    std::vector<Text> texts;
+    const QDomElement all =
+        read("app/Data/language.xml").documentElement().firstChildElement("texts");
+    for (QDomElement id = all.firstChildElement(); !id.isNull(); id = id.nextSiblingElement()) {
+        if (const QString fa = id.firstChildElement("fa").text(); isPersian(fa))
+            texts.push_back({"language.xml " + id.tagName(), fa});
+    }
+    for (const QString& name : QDir(sourcePath("art/symbols")).entryList({"*.xml"}))
+        addPersianAttributes(read("art/symbols/" + name).documentElement(), name, texts);
+    return texts;
+}
+
+TEST(ShippedTexts, ReadAsOneCarefulWriters) {
+    const struct {
+        const char* fault;
+        QRegularExpression pattern;
+    } faults[] = {
+        {"a plural or a verb's ending written apart, where Persian writes a half-space",
+         QRegularExpression(" (ها|های|هایی)(?![\\x{0600}-\\x{06FF}])|ه "
+                            "(اید|ام|ایم|اند|ای)(?![\\x{0600}-\\x{06FF}])")},
+        {"the verb's prefix written apart", QRegularExpression("(^|\\s)ن?می (?=\\S)")},
+        {"a compound written apart", QRegularExpression("نمونه گیری|نظر سنجی")},
+        {"another spelling of the questionnaire", QRegularExpression("پرسشنامه|پرسش نامه")},
+        {"«سوال» for «پرسش»", QRegularExpression("سوال|سؤال")},
+        {"a space before a mark", QRegularExpression("\\s[.:،؛؟!]")},
+        // Titles and labels end in a noun; a message ends in its verb, and then in its mark.
+        {"a sentence without its full stop", QRegularExpression("\\s\\S*(ست|د)$")},
+    };
+    const std::vector<Text> texts = shippedTexts();
+    ASSERT_GT(texts.size(), 60u);
+    for (const Text& each : texts) {
+        for (const auto& [fault, pattern] : faults)
+            EXPECT_FALSE(each.text.contains(pattern)) << fault << ": " << each.where.toStdString()
+                                                      << " «" << each.text.toStdString() << "»";
+    }
+}
+
+} // namespace
+} // namespace tavelin
