@@ -7,7 +7,10 @@
 
 namespace tavelin {
 
-/// What the shaper writes for each character that it changes or joins.
+/// What the shaper writes for each character that it changes or joins. The letters of Persian
+/// follow Persian usage; every other letter of the Arabic script (and of the scripts that join
+/// like it, up to U+08FF) joins as Unicode says and takes the presentation forms that Unicode has
+/// for it, or is written as itself where there are none.
 class LetterTable {
 public:
     /// The first four are bit sets, in logical order.
@@ -38,7 +41,9 @@ public:
     std::optional<QChar> keyOf(QChar form) const;
 
 private:
-    std::array<Entry, 0x700> entries_;
+    void addUnicodeLetters();
+
+    std::array<Entry, 0x900> entries_;
 };
 
 } // namespace tavelin

@@ -18,13 +18,13 @@ struct ShapedParagraph {
     std::vector<Bidi::Class> classes;
     std::vector<quint8> levels;
 
-    /// The half spaces, the joiner, and the direction marks and codes. They take part in the order
-    /// but are never written.
+    /// The half spaces, the joiners, the soft hyphen, and the direction marks and codes. They take
+    /// part in the order but are never written.
     static bool showsNothing(QChar unit) {
         const char16_t code = unit.unicode();
         return code == 0x200C || code == 0x00AC || code == 0x200F || code == 0x200D ||
-               code == 0x200E || code == 0x061C || (code >= 0x202A && code <= 0x202E) ||
-               (code >= 0x2066 && code <= 0x2069);
+               code == 0x200E || code == 0x061C || code == 0x00AD || code == 0x2060 ||
+               (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
     }
 
     qsizetype size() const { return text.size(); }

@@ -214,8 +214,10 @@ LetterTable::Joining Unicode::KTDfindeType(QChar ch) const {
         return entry->joining;
     if (ch == zeroWidthJoiner)
         return LetterTable::DualJoining;
-    return ShapedParagraph::showsNothing(ch) && !isHalfSpace(ch) ? LetterTable::Transparent
-                                                                 : LetterTable::NonJoining;
+    // Marks of any script, and the soft hyphen and word joiner, sit inside a word.
+    const bool transparent =
+        ShapedParagraph::showsNothing(ch) || ch.joiningType() == QChar::Joining_Transparent;
+    return transparent && !isHalfSpace(ch) ? LetterTable::Transparent : LetterTable::NonJoining;
 }
 
 int Unicode::formAt(const std::vector<Character>& line, size_t index, int style) const {

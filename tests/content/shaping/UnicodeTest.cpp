@@ -151,6 +151,33 @@ TEST_F(UnicodeTest, JoinsRealWordsAsFriBidiDoes) {
     }
 }
 
+// Letters beyond Persian join as Unicode says, in the forms that Unicode has for them; a letter
+// without forms is written as itself and still joins its neighbours. Marks, the soft hyphen and the
+// word joiner sit inside a word.
+TEST_F(UnicodeTest, JoinsTheLettersOfOtherLanguagesAsFriBidiDoes) {
+    const QString words[] = {"پێویستە",  "خۆشحاڵ",     "ڕۆژ",        "گوڵ",   "دڵنیا", "بەڕێوەبەر",
+                             "ٹوپی",     "ڈاکٹر",      "ہے",         "کہنا",  "بچے",   "ٹھیک",
+                             "میں",      "ئۇيغۇر",     "بېكەت",      "ۋەتەن", "ښځه",   "ګډون",
+                             "څوک",      "ړنګول",      "ټولنه",      "ډېر",   "ږغ",    "سنڌي",
+                             "ڄاڻ",      "ڪجهه",       "ڤيتامين",    "رحمٰن",  "خانهٔ",  "سٔلام",
+                             "ب\u0300ب", "سل\u00ADام", "سل\u2060ام", "مدرسة", "سةب"};
+    for (const QString& word : words) {
+        const QString ours = shape(word);
+        EXPECT_EQ(lettersOf(ours), orderedByFriBidi(word)) << word.toStdString();
+        EXPECT_EQ(joinedFormsOf(ours), joinedFormsOf(shapedLineByFriBidi(word)))
+            << word.toStdString();
+    }
+    const std::pair<QString, QString> cases[] = {
+        {"رحمٰن", "\uFEE6\u0670\uFEE4\uFEA3\uFEAD"},
+        {"سةب", "\uFE8F\uFE94\uFEB3"},
+        {"خۆ", "\uFBDA\uFEA7"},
+        {"گوڵ", "\u06B5\uFEEE\uFB94"},
+        {"سل\u00ADام", "\uFEE1\uFE8E\uFEE0\uFEB3"},
+    };
+    for (const auto& [logical, visual] : cases)
+        EXPECT_EQ(shape(logical), visual) << logical.toStdString();
+}
+
 TEST_F(UnicodeTest, ConvertsServerHtml) {
     const std::pair<QString, QString> cases[] = {
         {"<DIV class=\"x\"><p>a<br/><!-- c -->b</p></div>", "a\nb"},
