@@ -85,9 +85,11 @@ public:
 
     /// The server's HTML as the subset that text fields render.
     static QString htmlCorrect(const QString& htm, const HtmlCorrectOptions& options = {});
-    /// One paragraph of HTML, shaped with its elements intact. A closing tag that closes nothing
-    /// leaves the paragraph unshaped.
+    /// One paragraph of HTML, shaped with its elements intact. A closing tag that closes nothing is
+    /// dropped.
     QString HTMLUnicode(const QString& tex);
+    /// The HTML without the closing tags that close nothing.
+    static QString withoutStrayClosings(const QString& html);
     /// Every line break as a line feed; a pair of them counts as one.
     static QString entersCorrection(QString str);
 

@@ -43,6 +43,14 @@ TEST_F(LineLayoutTest, CutsParagraphsAtLineBreaksAndKeepsTheirFormats) {
     EXPECT_TRUE(field->richText().formatAt(4).drawsBold());
 }
 
+TEST_F(LineLayoutTest, DropsAClosingTagThatClosesNothing) {
+    for (const QString text : {"سلام دنیا</span>", "سلام دنیا</b>", "</FONT>سلام دنیا"})
+        EXPECT_THAT(layOut(text), ElementsAre(shaped("سلام دنیا"))) << text.toStdString();
+    EXPECT_THAT(layOut("<b>سلام</b> دنیا</b>"), ElementsAre(shaped("سلام دنیا")));
+    EXPECT_TRUE(field->richText().formatAt(field->text().size() - 1).drawsBold());
+    EXPECT_FALSE(field->richText().formatAt(0).drawsBold());
+}
+
 TEST_F(LineLayoutTest, LaysAComparisonOutAsItsLineShapes) {
     for (const QString text : {"<18", "x < 5 and y > 2", "a<b and c>d", "R&D >", "سن <18 یا >65"})
         EXPECT_THAT(layOut(text), ElementsAre(shaped(text)));

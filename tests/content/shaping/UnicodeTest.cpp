@@ -202,7 +202,15 @@ TEST_F(UnicodeTest, ShapesAroundTags) {
     EXPECT_EQ(shaper.HTMLUnicode("<b>سل</b>ام"), shape("ام") + "<b>" + shape("سل") + "</b>")
         << "letters do not join across a tag";
     EXPECT_EQ(shaper.HTMLUnicode("<b>سلام"), salam);
-    EXPECT_EQ(shaper.HTMLUnicode("سلام</b>"), "سلام</b>");
+    // A closing tag that closes nothing is dropped, wherever it stands.
+    const std::pair<QString, QString> strays[] = {
+        {"سلام</b>", salam},
+        {"سلام دنیا</span>", shape("دنیا") + " " + salam},
+        {"</font>سلام", salam},
+        {"<b>سل</b>ام</b>", shape("ام") + "<b>" + shape("سل") + "</b>"},
+    };
+    for (const auto& [html, shown] : strays)
+        EXPECT_EQ(shaper.HTMLUnicode(html), shown) << html.toStdString();
     EXPECT_EQ(shaper.HTMLUnicode("&laquo;سلام&raquo;&nbsp;<18"), "18&gt;\u00A0«" + salam + "»");
 }
 
