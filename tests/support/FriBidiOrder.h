@@ -41,9 +41,10 @@ inline QString sameLetters(const QString& text) {
 
 inline QString lettersOf(const QString& shaped);
 
-/// The visual order that FriBidi gives the line of a right-to-left paragraph from the code point
-/// `begin` up to `end` (by default the whole), mirrored, before shaping.
-inline QString orderedByFriBidi(const QString& paragraph, int begin = 0, int end = -1) {
+/// The visual order that FriBidi gives the line of a paragraph (by default a right-to-left one)
+/// from the code point `begin` up to `end` (by default the whole), mirrored, before shaping.
+inline QString orderedByFriBidi(const QString& paragraph, int begin = 0, int end = -1,
+                                FriBidiParType paragraphDirection = FRIBIDI_PAR_RTL) {
     QList<uint> logical = Unicode::farsiCorrection(paragraph).toUcs4();
     const int size = int(logical.size());
     std::vector<FriBidiCharType> types(size_t(size) + 1);
@@ -51,7 +52,7 @@ inline QString orderedByFriBidi(const QString& paragraph, int begin = 0, int end
     std::vector<FriBidiLevel> levels(size_t(size) + 1);
     fribidi_get_bidi_types(logical.data(), size, types.data());
     fribidi_get_bracket_types(logical.data(), size, types.data(), brackets.data());
-    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    FriBidiParType direction = paragraphDirection;
     if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), size, &direction,
                                              levels.data()))
         return {};
@@ -118,11 +119,12 @@ inline std::vector<std::pair<char32_t, int>> joinedFormsOf(const QString& visual
     return forms;
 }
 
-/// The line of a right-to-left paragraph as FriBidi shapes and orders it.
-inline QString shapedLineByFriBidi(const QString& paragraph) {
+/// The line of a paragraph (by default a right-to-left one) as FriBidi shapes and orders it.
+inline QString shapedLineByFriBidi(const QString& paragraph,
+                                   FriBidiParType paragraphDirection = FRIBIDI_PAR_RTL) {
     const QList<uint> logical = Unicode::farsiCorrection(paragraph).toUcs4();
     std::vector<FriBidiChar> visual(size_t(logical.size()) + 1);
-    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    FriBidiParType direction = paragraphDirection;
     if (!fribidi_log2vis(logical.data(), int(logical.size()), &direction, visual.data(), nullptr,
                          nullptr, nullptr))
         return {};

@@ -57,7 +57,9 @@ void Language::changeLanguage(const QString& languageID) {
     restyler_.setLooks(readLooks());
 
     if (const Ref<Stage> stage = stage_.lock()) {
+        // Survey content comes in Persian whatever the language of the interface.
         UnicodeStatic::settings().deactiveConvertor = !isArabic_;
+        UnicodeStatic::settings().detectArabicScript = !isArabic_;
         FarsiInputCorrection::settings().preventConvertor = !isArabic_;
         FarsiInputCorrection::settings().detectArabic = isArabic_;
         manageAll(stage);

@@ -17,6 +17,8 @@ struct ShapedParagraph {
     /// The type of the character that each unit stands for, and the unit's level.
     std::vector<Bidi::Class> classes;
     std::vector<quint8> levels;
+    /// The paragraph's own level: 1 runs from right to left, 0 from left to right.
+    quint8 level = 1;
 
     /// The half spaces, the joiners, the soft hyphen, and the direction marks and codes. They take
     /// part in the order but are never written.

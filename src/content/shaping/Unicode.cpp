@@ -109,7 +109,8 @@ void Unicode::shapeInto(ShapedParagraph& shaped, QStringView text,
             codes[k] = line[k].unit.unicode();
     }
     std::vector<quint8>& levels = shaped.levels;
-    Bidi::levels(classes, codes, 1, levels);
+    shaped.level = directionByText_ ? Bidi::firstStrongLevel(classes) : 1;
+    Bidi::levels(classes, codes, shaped.level, levels);
 
     // Written in place: a ligature takes two units, and no unit more than one. Plain pointers, as
     // a store of a level could otherwise change where a vector keeps its data.

@@ -33,6 +33,7 @@ protected:
     static KeyValueStore& store() { return KeyValueStore::named("unicodTextTemp"); }
 
     Ref<TextField> field = make<TextField>();
+    const QString salam = QStringLiteral("\uFEE1\uFEFC\uFEB3");
 };
 
 TEST_F(LineLayoutTest, CutsParagraphsAtLineBreaksAndKeepsTheirFormats) {
@@ -69,6 +70,20 @@ TEST_F(LineLayoutTest, EndsWithDotsAtTheLineLimit) {
     EXPECT_EQ(layOut(text, {.justify = false, .maxLines = 2}), two);
     field->setHeight(100);
     EXPECT_EQ(layOut(text, {.justify = false, .splitIfToLong = true}), two);
+}
+
+// As in an interface language that is not written in Arabic script.
+TEST_F(LineLayoutTest, InAnotherLanguageAParagraphTakesTheDirectionOfItsFirstLetter) {
+    UnicodeStatic::settings() = {.deactiveConvertor = true, .detectArabicScript = true};
+    fitFieldTo("سلام سلام ", 1);
+    EXPECT_THAT(layOut("سلام سلام؟"), ElementsAre(shaped("سلام سلام؟")));
+    EXPECT_EQ(field->text(), "\u061F" + salam + " " + salam);
+    const QString text = QString("سلام ").repeated(8);
+    EXPECT_THAT(layOut(text, {.justify = false, .maxLines = 2}),
+                ElementsAre(shaped("سلام سلام"), "..." + shaped("سلام")));
+    fitFieldTo("one two ", 1);
+    EXPECT_THAT(layOut("one two سلام three four", {.justify = false, .maxLines = 2}),
+                ElementsAre("one two", salam + "..."));
 }
 
 TEST_F(LineLayoutTest, ALatinParagraphBeginsOnItsFirstLine) {

@@ -108,12 +108,34 @@ TEST_F(UnicodeTest, OrdersRandomMixedTextAsFriBidiDoes) {
         "+",    "%",        "۱۲",     "45",     "6.7",         "Word", "a", "<",     ">", "!",
         "؟",    "\u200F",   "\u200E", "\u00A0", "\u0651",      "$",    "#", "\u0660"};
     QRandomGenerator random(14);
+    Unicode byText;
+    byText.setDirectionByText(true);
     for (int round = 0; round < 3000; ++round) {
         QString text;
         for (int count = 1 + random.bounded(12); count > 0; --count)
             text += parts[random.bounded(int(parts.size()))];
         ASSERT_EQ(lettersOf(shape(text)), orderedByFriBidi(text)) << text.toStdString();
+        ASSERT_EQ(lettersOf(byText.toUnicode(text)), orderedByFriBidi(text, 0, -1, FRIBIDI_PAR_ON))
+            << text.toStdString();
     }
+}
+
+// Where the language of the interface is not written in Arabic script, a paragraph takes the
+// direction of its first letter: a Persian question keeps its question mark at its end, on the
+// left, and a Latin line keeps its Persian words in place.
+TEST_F(UnicodeTest, AParagraphCanTakeTheDirectionOfItsFirstLetter) {
+    shaper.setDirectionByText(true);
+    const std::pair<QString, QString> cases[] = {
+        {"سلام؟", "\u061F" + salam},
+        {"سلام.", "." + salam},
+        {"Q1: سلام", "Q1: " + salam},
+        {"one سلام two.", "one " + salam + " two."},
+        {"12 سلام", salam + " 12"},
+        {"سلام one", "one " + salam},
+        {"2026", "2026"},
+    };
+    for (const auto& [logical, visual] : cases)
+        EXPECT_EQ(shape(logical), visual) << logical.toStdString();
 }
 
 TEST_F(UnicodeTest, RevertsEachLine) {
