@@ -52,6 +52,7 @@ TEST_F(LanguageTest, TheChosenLanguageGivesTheTextsAndIsRemembered) {
     EXPECT_TRUE(UnicodeStatic::settings().deactiveConvertor);
     // Persian content is shaped all the same.
     EXPECT_TRUE(UnicodeStatic::settings().detectArabicScript);
+    EXPECT_TRUE(FarsiInputCorrection::settings().detectArabic);
     EXPECT_EQ(UnicodeStatic::convert("زن"), QString("\uFEE5\uFEAF"));
     EXPECT_EQ(UnicodeStatic::convert("Back"), "Back");
 

@@ -44,11 +44,13 @@ protected:
 };
 
 const QString title = "سن شما چند سال است؟";
+const QString typed = "چوب و نخ دندان";
 const QString optionTexts[] = {"زن", "مرد", "Other: سایر موارد"};
 
 TEST_P(EnglishMode, APersianQuestionShowsShapedAndInReadingOrder) {
     const auto question = sample.add(Single, 3);
     question->Item->Title = title;
+    sample.add(Text);
     for (size_t i = 0; i < std::size(optionTexts); ++i)
         sample.form->Items->SelectOptions[i]->Value = optionTexts[i];
     begin();
@@ -57,6 +59,14 @@ TEST_P(EnglishMode, APersianQuestionShowsShapedAndInReadingOrder) {
     EXPECT_TRUE(showsShaped(title)) << linesInTree().join('\n').toStdString();
     for (const QString& option : optionTexts)
         EXPECT_TRUE(showsShaped(option)) << option.toStdString();
+
+    // What the interviewer types, too.
+    next();
+    driver().type(typed);
+    driver().tap(QPointF(512, 450));
+    advanceFrames(2);
+    saveShot(QStringLiteral("english-%1-typed").arg(GetParam().width()));
+    EXPECT_TRUE(showsShaped(typed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EnglishMode, testing::Values(QSize(1024, 768), QSize(2340, 1080)),
