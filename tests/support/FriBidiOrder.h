@@ -82,22 +82,13 @@ inline std::vector<std::pair<char32_t, int>> formsOf(const QString& visual, bool
             result.emplace_back(0x0644, joined ? LetterTable::Medial : LetterTable::Initial);
             continue;
         }
-        const QString letter = QChar::decomposition(code);
-        int form = -1;
-        switch (QChar::decompositionTag(code)) {
-        case QChar::Isolated: form = LetterTable::Isolated; break;
-        case QChar::Final: form = LetterTable::Final; break;
-        case QChar::Initial: form = LetterTable::Initial; break;
-        case QChar::Medial: form = LetterTable::Medial; break;
-        default: break;
-        }
-        const bool presentation = form >= 0 && letter.size() == 1;
-        const char32_t written = presentation ? letter[0].unicode() : code;
+        const auto presented = LetterTable::presentedLetter(code);
+        const char32_t written = presented ? presented->first : code;
         const bool mark =
             written == 0xE824 || QChar::joiningType(written) == QChar::Joining_Transparent;
         if (showsNothing(written) || (mark && !withMarks))
             continue;
-        result.emplace_back(written, presentation ? form : LetterTable::Isolated);
+        result.emplace_back(written, presented ? presented->second : LetterTable::Isolated);
     }
     return result;
 }

@@ -65,18 +65,10 @@ constexpr Letter letters[] = {
 std::map<char16_t, std::array<char16_t, 4>> presentationForms() {
     std::map<char16_t, std::array<char16_t, 4>> forms;
     const auto add = [&](char32_t code) {
-        const QString letter = QChar::decomposition(code);
-        int form = -1;
-        switch (QChar::decompositionTag(code)) {
-        case QChar::Isolated: form = LetterTable::Isolated; break;
-        case QChar::Final: form = LetterTable::Final; break;
-        case QChar::Initial: form = LetterTable::Initial; break;
-        case QChar::Medial: form = LetterTable::Medial; break;
-        default: break;
-        }
-        if (form < 0 || letter.size() != 1)
+        const auto letter = LetterTable::presentedLetter(code);
+        if (!letter)
             return;
-        char16_t& known = forms[letter[0].unicode()][size_t(form)];
+        char16_t& known = forms[letter->first][size_t(letter->second)];
         if (!known)
             known = char16_t(code);
     };
@@ -120,6 +112,19 @@ LetterTable::LetterTable(bool withDigits) {
     for (char16_t digit = 0; withDigits && digit < 10; ++digit) {
         fix(0x06F0 + digit, u'0' + digit);
         fix(0x0660 + digit, u'0' + digit);
+    }
+}
+
+std::optional<std::pair<char16_t, LetterTable::Form>> LetterTable::presentedLetter(char32_t code) {
+    const QString letter = QChar::decomposition(code);
+    if (letter.size() != 1)
+        return std::nullopt;
+    switch (QChar::decompositionTag(code)) {
+    case QChar::Isolated: return std::pair(letter[0].unicode(), Isolated);
+    case QChar::Final: return std::pair(letter[0].unicode(), Final);
+    case QChar::Initial: return std::pair(letter[0].unicode(), Initial);
+    case QChar::Medial: return std::pair(letter[0].unicode(), Medial);
+    default: return std::nullopt;
     }
 }
 

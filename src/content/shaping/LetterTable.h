@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace tavelin {
 
@@ -39,6 +40,9 @@ public:
     }
     /// A character that is written as `form`; of several, the one that the form belongs to.
     std::optional<QChar> keyOf(QChar form) const;
+    /// The letter that a presentation form of Unicode writes, and in which form; empty for
+    /// anything else, ligatures included.
+    static std::optional<std::pair<char16_t, Form>> presentedLetter(char32_t code);
 
 private:
     void addUnicodeLetters();
