@@ -1,18 +1,13 @@
 #include "Figures.h"
 #include "content/shaping/UnicodeStatic.h"
 #include "runtime/text/TextField.h"
+#include "support/Catalogues.h"
 #include "support/FriBidiOrder.h"
 #include "support/RuntimeTest.h"
-
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-#include <QtEndian>
 
 #include <fribidi.h>
 
 #include <iostream>
-#include <set>
 
 namespace tavelin {
 namespace {
@@ -60,54 +55,8 @@ TEST_F(TextBench, Shaping) {
     reportRatio("Shaping 40,000 lines", ours, "fribidi_log2vis", reference, 1);
 }
 
-/// The translations of a message catalogue, each cut into its lines.
-QStringList linesOfCatalogue(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
-    const auto word = [&](qsizetype at, bool big) -> quint32 {
-        if (at < 0 || at + 4 > data.size())
-            return 0;
-        const auto* bytes = reinterpret_cast<const uchar*>(data.constData() + at);
-        return big ? qFromBigEndian<quint32>(bytes) : qFromLittleEndian<quint32>(bytes);
-    };
-    const bool big = word(0, true) == 0x950412DE;
-    if (!big && word(0, false) != 0x950412DE)
-        return {};
-    const quint32 count = word(8, big);
-    const quint32 table = word(16, big);
-    QStringList lines;
-    for (quint32 i = 0; i < count; ++i) {
-        const quint32 length = word(table + 8 * i, big);
-        const quint32 offset = word(table + 8 * i + 4, big);
-        if (qsizetype(offset) + length > data.size())
-            break;
-        const QString text = QString::fromUtf8(data.mid(offset, length));
-        for (const QString& line : text.split(QRegularExpression("[\\n\\x{0}]")))
-            lines += line;
-    }
-    return lines;
-}
-
-/// Lines of Persian prose that people other than us wrote: the translations of the system.
-QStringList persianTranslations() {
-    std::set<QString> lines;
-    const QDir folder("/usr/share/locale/fa/LC_MESSAGES");
-    for (const QString& name : folder.entryList({"*.mo"}, QDir::Files)) {
-        for (const QString& line : linesOfCatalogue(folder.filePath(name))) {
-            const bool persian = std::ranges::any_of(line, [](QChar unit) {
-                return unit.unicode() >= 0x0600 && unit.unicode() <= 0x06FF;
-            });
-            if (persian)
-                lines.insert(line);
-        }
-    }
-    return {lines.begin(), lines.end()};
-}
-
 TEST_F(TextBench, AgreementWithFriBidi) {
-    const QStringList lines = persianTranslations();
+    const QStringList lines = systemTranslations("fa");
     if (lines.isEmpty())
         GTEST_SKIP() << "No Persian message catalogues here";
     Unicode shaper;

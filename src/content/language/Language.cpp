@@ -57,9 +57,12 @@ void Language::changeLanguage(const QString& languageID) {
     restyler_.setLooks(readLooks());
 
     if (const Ref<Stage> stage = stage_.lock()) {
+        // Survey content, and what the interviewer types, come in Persian whatever the language
+        // of the interface: a text with Persian in it is shaped all the same.
         UnicodeStatic::settings().deactiveConvertor = !isArabic_;
+        UnicodeStatic::settings().detectArabicScript = !isArabic_;
         FarsiInputCorrection::settings().preventConvertor = !isArabic_;
-        FarsiInputCorrection::settings().detectArabic = isArabic_;
+        FarsiInputCorrection::settings().detectArabic = true;
         manageAll(stage);
         stage->dispatchEvent(LanguageEvent(LanguageEvent::LANGUAGE_CHANGED));
     } else {

@@ -491,6 +491,21 @@ void Bidi::levels(std::span<const Class> classes, std::span<const char32_t> code
         Resolver(classes, codes, paragraphLevel, levels).resolve();
 }
 
+quint8 Bidi::firstStrongLevel(std::span<const Class> classes) {
+    int isolates = 0;
+    for (const Class type : classes) {
+        if (isIsolateInitiator(type))
+            ++isolates;
+        else if (type == PDI && isolates > 0)
+            --isolates;
+        else if (type == B)
+            break;
+        else if (isolates == 0 && (type == L || type == R || type == AL))
+            return type == L ? 0 : 1;
+    }
+    return 0;
+}
+
 void Bidi::resetLineEnd(std::span<const Class> classes, std::span<quint8> levels,
                         quint8 paragraphLevel) {
     const auto resets = [](Class type) {

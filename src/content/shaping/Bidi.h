@@ -57,6 +57,9 @@ public:
     /// The same into `levels`, which keeps its capacity.
     static void levels(std::span<const Class> classes, std::span<const char32_t> codes,
                        quint8 paragraphLevel, std::vector<quint8>& levels);
+    /// The level of a paragraph that takes the direction of its first strong letter outside
+    /// isolates: 1 for a right-to-left one, otherwise 0.
+    static quint8 firstStrongLevel(std::span<const Class> classes);
     /// Puts separators, and the white space before them and at the end of the line, back at the
     /// paragraph's level. `classes` and `levels` are those of the line alone.
     static void resetLineEnd(std::span<const Class> classes, std::span<quint8> levels,

@@ -1,6 +1,7 @@
 #include "content/shaping/LetterTable.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tavelin {
 
@@ -51,17 +52,32 @@ constexpr Letter letters[] = {
     {0x06AF, 0xFB92, 0xFB93, 0xFB95, 0xFB94}, // gaf
     {0x06C0, 0xFBA4, 0xFBA5},                 // heh with yeh above
     {0x06CC, 0xFBFC, 0xFBFD, 0xFEF4, 0xFBFE}, // farsi yeh
+    {0x0629, 0xFE93, 0xFE94},                 // teh marbuta
 
     // These borrow forms of the letters above.
-    {0x0629, 0xFE93, 0xFE94, 0xFEEC, 0xFEEB}, // teh marbuta
     {0x0643, 0xFB8E, 0xFB8F, 0xFB91, 0xFB90}, // kaf
     {0x0649, 0xFBFC, 0xFBFD, 0xFEF4, 0xFBFE}, // alef maksura
     {0x064A, 0xFBFC, 0xFBFD, 0xFEF4, 0xFBFE}, // yeh
-    {0x0695, 0x0695, 0xFEAE},                 // reh with small v below
-    {0x06B5, 0x06B5, 0xFEDE, 0xFEE0, 0xFEDF}, // lam with small v
-    {0x06C6, 0x06C6, 0xFEEE},                 // oe
-    {0x06CE, 0x06CE, 0xFBFD, 0xFEF4, 0xFBFE}, // yeh with small v
 };
+
+/// The forms that Unicode gives the letters, from Qt's character data: the presentation form that
+/// decomposes to a letter with a tag of its form, by letter and `LetterTable::Form`.
+std::map<char16_t, std::array<char16_t, 4>> presentationForms() {
+    std::map<char16_t, std::array<char16_t, 4>> forms;
+    const auto add = [&](char32_t code) {
+        const auto letter = LetterTable::presentedLetter(code);
+        if (!letter)
+            return;
+        char16_t& known = forms[letter->first][size_t(letter->second)];
+        if (!known)
+            known = char16_t(code);
+    };
+    for (char32_t code = 0xFB50; code <= 0xFDFF; ++code)
+        add(code);
+    for (char32_t code = 0xFE70; code <= 0xFEFF; ++code)
+        add(code);
+    return forms;
+}
 
 constexpr std::pair<char16_t, char16_t> replacements[] = {
     {0x061F, 0x061F}, {u'«', u'»'}, {u'»', u'«'},   {u'[', u']'},  {u']', u'['},
@@ -87,6 +103,7 @@ LetterTable::LetterTable(bool withDigits) {
             entries_.at(letter.code) = {
                 {letter.isolated, letter.final, letter.isolated, letter.final}, JoinsPreceding};
     }
+    addUnicodeLetters();
     for (const auto& [code, output] : replacements)
         fix(code, output);
     fix(tatweel, tatweel, DualJoining);
@@ -95,6 +112,42 @@ LetterTable::LetterTable(bool withDigits) {
     for (char16_t digit = 0; withDigits && digit < 10; ++digit) {
         fix(0x06F0 + digit, u'0' + digit);
         fix(0x0660 + digit, u'0' + digit);
+    }
+}
+
+std::optional<std::pair<char16_t, LetterTable::Form>> LetterTable::presentedLetter(char32_t code) {
+    const QString letter = QChar::decomposition(code);
+    if (letter.size() != 1)
+        return std::nullopt;
+    switch (QChar::decompositionTag(code)) {
+    case QChar::Isolated: return std::pair(letter[0].unicode(), Isolated);
+    case QChar::Final: return std::pair(letter[0].unicode(), Final);
+    case QChar::Initial: return std::pair(letter[0].unicode(), Initial);
+    case QChar::Medial: return std::pair(letter[0].unicode(), Medial);
+    default: return std::nullopt;
+    }
+}
+
+void LetterTable::addUnicodeLetters() {
+    const std::map<char16_t, std::array<char16_t, 4>> unicodeForms = presentationForms();
+    for (char16_t code = 0; code < entries_.size(); ++code) {
+        if (find(code))
+            continue;
+        Joining joining = NonJoining;
+        switch (QChar(code).joiningType()) {
+        case QChar::Joining_Dual:
+        case QChar::Joining_Causing: joining = DualJoining; break;
+        case QChar::Joining_Right: joining = JoinsPreceding; break;
+        case QChar::Joining_Left: joining = JoinsFollowing; break;
+        default: continue;
+        }
+        // A form that Unicode does not have is written as the letter itself.
+        std::array<char16_t, 4> forms{code, code, code, code};
+        if (const auto known = unicodeForms.find(code); known != unicodeForms.end()) {
+            for (size_t form = 0; form < forms.size(); ++form)
+                forms[form] = known->second[form] ? known->second[form] : code;
+        }
+        entries_[code] = {forms, joining};
     }
 }
 

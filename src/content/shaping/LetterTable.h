@@ -4,10 +4,14 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace tavelin {
 
-/// What the shaper writes for each character that it changes or joins.
+/// What the shaper writes for each character that it changes or joins. The letters of Persian
+/// follow Persian usage; every other letter of the Arabic script (and of the scripts that join
+/// like it, up to U+08FF) joins as Unicode says and takes the presentation forms that Unicode has
+/// for it, or is written as itself where there are none.
 class LetterTable {
 public:
     /// The first four are bit sets, in logical order.
@@ -36,9 +40,14 @@ public:
     }
     /// A character that is written as `form`; of several, the one that the form belongs to.
     std::optional<QChar> keyOf(QChar form) const;
+    /// The letter that a presentation form of Unicode writes, and in which form; empty for
+    /// anything else, ligatures included.
+    static std::optional<std::pair<char16_t, Form>> presentedLetter(char32_t code);
 
 private:
-    std::array<Entry, 0x700> entries_;
+    void addUnicodeLetters();
+
+    std::array<Entry, 0x900> entries_;
 };
 
 } // namespace tavelin

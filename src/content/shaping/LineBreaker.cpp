@@ -144,7 +144,12 @@ RichText LineBreaker::elided(const Paragraph& paragraph, qsizetype begin, qsizet
         while (end > begin && paragraph.widths[size_t(end)] == 0);
     }
 
-    // The line ends at its left, where the paragraph runs from right to left.
+    // The line ends at its left where the paragraph runs from right to left.
+    if (paragraph.shaped.level == 0) {
+        RichText line = lineOf(paragraph, begin, end);
+        line.append(u"...", format);
+        return line;
+    }
     RichText line(u"...", format);
     line.append(lineOf(paragraph, begin, end));
     return line;

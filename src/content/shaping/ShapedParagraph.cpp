@@ -4,24 +4,18 @@
 
 namespace tavelin {
 
-namespace {
-
-constexpr quint8 paragraphLevel = 1;
-
-} // namespace
-
 std::vector<qsizetype> ShapedParagraph::lineOrder(qsizetype begin, qsizetype end) const {
     std::vector<qsizetype> order;
     const auto levelsBegin = levels.begin() + begin;
     const auto levelsEnd = levels.begin() + end;
-    if (std::all_of(levelsBegin, levelsEnd, [](quint8 level) { return level == paragraphLevel; })) {
+    if (level == 1 && std::all_of(levelsBegin, levelsEnd, [](quint8 own) { return own == 1; })) {
         order.resize(size_t(end - begin));
         for (qsizetype i = 0; i < end - begin; ++i)
             order[size_t(i)] = end - 1 - i;
     } else {
         std::vector<quint8> line(levelsBegin, levelsEnd);
         Bidi::resetLineEnd(std::span(classes).subspan(size_t(begin), size_t(end - begin)), line,
-                           paragraphLevel);
+                           level);
         order = Bidi::visualOrder(line);
         for (qsizetype& index : order)
             index += begin;
@@ -45,8 +39,8 @@ QChar ShapedParagraph::shown(qsizetype index) const {
 }
 
 QString ShapedParagraph::visual(qsizetype begin, qsizetype end) const {
-    const bool reversed = std::all_of(levels.begin() + begin, levels.begin() + end,
-                                      [](quint8 level) { return level == paragraphLevel; });
+    const bool reversed = level == 1 && std::all_of(levels.begin() + begin, levels.begin() + end,
+                                                    [](quint8 own) { return own == 1; });
     if (!reversed)
         return visual(lineOrder(begin, end));
     // All of it runs from right to left: the units from the last, with pairs kept whole.

@@ -17,14 +17,16 @@ struct ShapedParagraph {
     /// The type of the character that each unit stands for, and the unit's level.
     std::vector<Bidi::Class> classes;
     std::vector<quint8> levels;
+    /// The paragraph's own level: 1 runs from right to left, 0 from left to right.
+    quint8 level = 1;
 
-    /// The half spaces, the joiner, and the direction marks and codes. They take part in the order
-    /// but are never written.
+    /// The half spaces, the joiners, the soft hyphen, and the direction marks and codes. They take
+    /// part in the order but are never written.
     static bool showsNothing(QChar unit) {
         const char16_t code = unit.unicode();
         return code == 0x200C || code == 0x00AC || code == 0x200F || code == 0x200D ||
-               code == 0x200E || code == 0x061C || (code >= 0x202A && code <= 0x202E) ||
-               (code >= 0x2066 && code <= 0x2069);
+               code == 0x200E || code == 0x061C || code == 0x00AD || code == 0x2060 ||
+               (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
     }
 
     qsizetype size() const { return text.size(); }

@@ -109,7 +109,8 @@ void Unicode::shapeInto(ShapedParagraph& shaped, QStringView text,
             codes[k] = line[k].unit.unicode();
     }
     std::vector<quint8>& levels = shaped.levels;
-    Bidi::levels(classes, codes, 1, levels);
+    shaped.level = directionByText_ ? Bidi::firstStrongLevel(classes) : 1;
+    Bidi::levels(classes, codes, shaped.level, levels);
 
     // Written in place: a ligature takes two units, and no unit more than one. Plain pointers, as
     // a store of a level could otherwise change where a vector keeps its data.
@@ -214,8 +215,10 @@ LetterTable::Joining Unicode::KTDfindeType(QChar ch) const {
         return entry->joining;
     if (ch == zeroWidthJoiner)
         return LetterTable::DualJoining;
-    return ShapedParagraph::showsNothing(ch) && !isHalfSpace(ch) ? LetterTable::Transparent
-                                                                 : LetterTable::NonJoining;
+    // Marks of any script, and the soft hyphen and word joiner, sit inside a word.
+    const bool transparent =
+        ShapedParagraph::showsNothing(ch) || ch.joiningType() == QChar::Joining_Transparent;
+    return transparent && !isHalfSpace(ch) ? LetterTable::Transparent : LetterTable::NonJoining;
 }
 
 int Unicode::formAt(const std::vector<Character>& line, size_t index, int style) const {

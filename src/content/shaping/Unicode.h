@@ -66,6 +66,11 @@ public:
     /// With `numCorrection`, a lone Persian digit between letters is written as an ASCII digit.
     explicit Unicode(bool numCorrection = true);
 
+    /// Paragraphs run from right to left unless this is set; then each takes the direction of its
+    /// first letter that has one, and runs from left to right without. In a left-to-right
+    /// paragraph only the right-to-left runs are reversed: its Latin words keep their places.
+    void setDirectionByText(bool byText) { directionByText_ = byText; }
+
     /// One line, shaped. `style` is a set of sides (LetterTable::Joining) on which the line joins
     /// letters outside it.
     QString toUnicode(const QString& ch, int style = 0);
@@ -85,9 +90,11 @@ public:
 
     /// The server's HTML as the subset that text fields render.
     static QString htmlCorrect(const QString& htm, const HtmlCorrectOptions& options = {});
-    /// One paragraph of HTML, shaped with its elements intact. A closing tag that closes nothing
-    /// leaves the paragraph unshaped.
+    /// One paragraph of HTML, shaped with its elements intact. A closing tag that closes nothing is
+    /// dropped.
     QString HTMLUnicode(const QString& tex);
+    /// The HTML without the closing tags that close nothing.
+    static QString withoutStrayClosings(const QString& html);
     /// Every line break as a line feed; a pair of them counts as one.
     static QString entersCorrection(QString str);
 
@@ -131,6 +138,7 @@ private:
     std::vector<quint8> classes_;
     /// For the line being shaped, and kept for their capacity.
     bool persianNumbers_ = false;
+    bool directionByText_ = false;
     std::vector<Character> line_;
     ShapedParagraph lastLine_;
 };

@@ -6,7 +6,6 @@
 #include "runtime/text/TextField.h"
 
 #include <algorithm>
-#include <numeric>
 #include <set>
 
 namespace tavelin {
@@ -57,34 +56,16 @@ QStringList paragraphsOf(const QString& html) {
     return paragraphs;
 }
 
-/// Whether a closing tag closes nothing, which leaves the paragraph as it is.
-bool closesTooMuch(const QString& html) {
-    int open = 0;
-    for (const Markup::Piece& piece : Markup::split(html)) {
-        if (piece.tag && (open += piece.tag->closing ? -1 : 1) < 0)
-            return true;
-    }
-    return false;
-}
-
 /// Shapes a paragraph in its field, which gives the formats and the width of each unit.
 LineBreaker::Paragraph measured(TextField& field, Unicode& shaper, const QString& html) {
     field.setHtmlText(StringFunctions::makeHTMLWithSize(html, *field.defaultTextFormat().size));
     const RichText logical = field.richText();
     LineBreaker::Paragraph paragraph;
     ShapedParagraph& shaped = paragraph.shaped;
-    if (closesTooMuch(html)) {
-        shaped.text = logical.text();
-        shaped.sources.resize(size_t(shaped.size()));
-        std::iota(shaped.sources.begin(), shaped.sources.end(), 0);
-        shaped.classes.assign(size_t(shaped.size()), Bidi::L);
-        shaped.levels.assign(size_t(shaped.size()), 0);
-    } else {
-        std::vector<qsizetype> pieces;
-        for (const RichText::Run& run : logical.runs())
-            pieces.push_back(run.end);
-        shaped = shaper.shapeParagraph(logical.text(), pieces);
-    }
+    std::vector<qsizetype> pieces;
+    for (const RichText::Run& run : logical.runs())
+        pieces.push_back(run.end);
+    shaped = shaper.shapeParagraph(logical.text(), pieces);
 
     auto run = logical.runs().begin();
     qsizetype pending = 0;
@@ -124,7 +105,8 @@ void Unicode::HTMLfastUnicodeOnLines(TextField& field, const QString& text, bool
                          .justify = justify,
                          .maxLines = std::max(1U, maxLines)});
     // Converted before the cut, because a BR becomes a line feed.
-    for (const QString& paragraph : paragraphsOf(htmlCorrect(entersCorrection(text)))) {
+    const QString html = withoutStrayClosings(htmlCorrect(entersCorrection(text)));
+    for (const QString& paragraph : paragraphsOf(html)) {
         breaker.add(measured(field, *this, paragraph));
     }
 

@@ -71,6 +71,21 @@ QString Unicode::htmlCorrect(const QString& htm, const HtmlCorrectOptions& optio
     return result;
 }
 
+QString Unicode::withoutStrayClosings(const QString& html) {
+    QString result;
+    qsizetype open = 0;
+    for (const Markup::Piece& piece : Markup::split(html)) {
+        result += piece.text;
+        if (!piece.tag)
+            break;
+        if (piece.tag->closing && open == 0)
+            continue;
+        open += piece.tag->closing ? -1 : 1;
+        result += piece.tag->source;
+    }
+    return result;
+}
+
 QString Unicode::HTMLUnicode(const QString& tex) {
     struct Element {
         QStringView opening, closing;
@@ -95,7 +110,8 @@ QString Unicode::HTMLUnicode(const QString& tex) {
             open.push_back(elements.size());
             elements.push_back({piece.tag->source, {}});
         } else if (open.empty()) {
-            return paragraph;
+            // Closes nothing: dropped, and the paragraph is shaped all the same.
+            continue;
         } else {
             elements[open.back()].closing = piece.tag->source;
             open.pop_back();

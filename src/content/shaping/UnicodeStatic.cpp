@@ -19,8 +19,12 @@ struct ShaperState {
     Ref<ShapedTextCache> cache;
 };
 
+/// Set for the current language: where shaping is off for it, a text that shapes all the same
+/// takes the direction of its first letter.
 Unicode& shaper() {
-    return service<ShaperState>().shaper;
+    Unicode& shaper = service<ShaperState>().shaper;
+    shaper.setDirectionByText(UnicodeStatic::settings().deactiveConvertor);
+    return shaper;
 }
 
 ShapedTextCache& cache() {
@@ -36,19 +40,19 @@ bool shapes(const QString& text) {
                                        : !settings.deactiveConvertor;
 }
 
-/// Marks results of the current rules of order; a store from before them holds others.
-constexpr QLatin1String rulesOfOrder("bidi");
+/// Marks results of the current rules of order and letters; a store from before them holds others.
+constexpr QLatin1String rulesOfOrder("bidi,letters");
 
 /// What a cached result depends on beyond its id.
 QString sourceOf(const QString& text, const QString& options) {
     const Unicode::Settings& sets = Unicode::settings();
     return QStringList{rulesOfOrder,
-                       options,
-                       sets.estesna,
-                       sets.forceToEnglish,
+                       // Marked where the text decides its direction, so that the others keep
+                       // theirs.
+                       UnicodeStatic::settings().deactiveConvertor ? options + ",byText" : options,
+                       sets.estesna, sets.forceToEnglish,
                        QString::number(sets.convertToArabicNumber),
-                       QString::number(sets.smartTextAlign),
-                       text}
+                       QString::number(sets.smartTextAlign), text}
         .join(u'\n');
 }
 

@@ -24,9 +24,11 @@ struct HtmlTextOptions {
 class UnicodeStatic {
 public:
     struct Settings {
-        /// Shaping is off; follows the current language.
+        /// Shaping is off; follows the current language. A text that is shaped all the same (see
+        /// `detectArabicScript`) then takes the direction of its first letter.
         bool deactiveConvertor = false;
-        /// Each text decides by its own script, whatever `deactiveConvertor` says.
+        /// Each text decides by its own script, whatever `deactiveConvertor` says; on in a
+        /// language that is not written in Arabic script.
         bool detectArabicScript = false;
     };
     static Settings& settings();

@@ -35,6 +35,7 @@ TEST_F(LanguageTest, TheChosenLanguageGivesTheTextsAndIsRemembered) {
     EXPECT_TRUE(language->t["no_such_id"].isNull());
     EXPECT_TRUE(language->rtl() && language->isArabic());
     EXPECT_TRUE(FarsiInputCorrection::settings().detectArabic);
+    EXPECT_FALSE(UnicodeStatic::settings().detectArabicScript);
 
     int notices = 0;
     language->addEventListener(LanguageEvent::LANGUAGE_CHANGED, this, [&] { ++notices; });
@@ -49,6 +50,11 @@ TEST_F(LanguageTest, TheChosenLanguageGivesTheTextsAndIsRemembered) {
     EXPECT_EQ(language->t.translate("id_submit"), "");
     EXPECT_FALSE(language->rtl() || language->isArabic());
     EXPECT_TRUE(UnicodeStatic::settings().deactiveConvertor);
+    // Persian content is shaped all the same.
+    EXPECT_TRUE(UnicodeStatic::settings().detectArabicScript);
+    EXPECT_TRUE(FarsiInputCorrection::settings().detectArabic);
+    EXPECT_EQ(UnicodeStatic::convert("زن"), QString("\uFEE5\uFEAF"));
+    EXPECT_EQ(UnicodeStatic::convert("Back"), "Back");
 
     for (const char* undeclared : {"de", ""}) {
         language->changeLanguage(undeclared);

@@ -33,6 +33,7 @@ protected:
     static KeyValueStore& store() { return KeyValueStore::named("unicodTextTemp"); }
 
     Ref<TextField> field = make<TextField>();
+    const QString salam = QStringLiteral("\uFEE1\uFEFC\uFEB3");
 };
 
 TEST_F(LineLayoutTest, CutsParagraphsAtLineBreaksAndKeepsTheirFormats) {
@@ -41,6 +42,14 @@ TEST_F(LineLayoutTest, CutsParagraphsAtLineBreaksAndKeepsTheirFormats) {
     EXPECT_THAT(layOut("[[b]]آب<br>نان[[/b]]"), ElementsAre(shaped("آب"), shaped("نان")));
     EXPECT_TRUE(field->richText().formatAt(0).drawsBold());
     EXPECT_TRUE(field->richText().formatAt(4).drawsBold());
+}
+
+TEST_F(LineLayoutTest, DropsAClosingTagThatClosesNothing) {
+    for (const QString text : {"سلام دنیا</span>", "سلام دنیا</b>", "</FONT>سلام دنیا"})
+        EXPECT_THAT(layOut(text), ElementsAre(shaped("سلام دنیا"))) << text.toStdString();
+    EXPECT_THAT(layOut("<b>سلام</b> دنیا</b>"), ElementsAre(shaped("سلام دنیا")));
+    EXPECT_TRUE(field->richText().formatAt(field->text().size() - 1).drawsBold());
+    EXPECT_FALSE(field->richText().formatAt(0).drawsBold());
 }
 
 TEST_F(LineLayoutTest, LaysAComparisonOutAsItsLineShapes) {
@@ -61,6 +70,20 @@ TEST_F(LineLayoutTest, EndsWithDotsAtTheLineLimit) {
     EXPECT_EQ(layOut(text, {.justify = false, .maxLines = 2}), two);
     field->setHeight(100);
     EXPECT_EQ(layOut(text, {.justify = false, .splitIfToLong = true}), two);
+}
+
+// As in an interface language that is not written in Arabic script.
+TEST_F(LineLayoutTest, InAnotherLanguageAParagraphTakesTheDirectionOfItsFirstLetter) {
+    UnicodeStatic::settings() = {.deactiveConvertor = true, .detectArabicScript = true};
+    fitFieldTo("سلام سلام ", 1);
+    EXPECT_THAT(layOut("سلام سلام؟"), ElementsAre(shaped("سلام سلام؟")));
+    EXPECT_EQ(field->text(), "\u061F" + salam + " " + salam);
+    const QString text = QString("سلام ").repeated(8);
+    EXPECT_THAT(layOut(text, {.justify = false, .maxLines = 2}),
+                ElementsAre(shaped("سلام سلام"), "..." + shaped("سلام")));
+    fitFieldTo("one two ", 1);
+    EXPECT_THAT(layOut("one two سلام three four", {.justify = false, .maxLines = 2}),
+                ElementsAre("one two", salam + "..."));
 }
 
 TEST_F(LineLayoutTest, ALatinParagraphBeginsOnItsFirstLine) {

@@ -108,12 +108,34 @@ TEST_F(UnicodeTest, OrdersRandomMixedTextAsFriBidiDoes) {
         "+",    "%",        "۱۲",     "45",     "6.7",         "Word", "a", "<",     ">", "!",
         "؟",    "\u200F",   "\u200E", "\u00A0", "\u0651",      "$",    "#", "\u0660"};
     QRandomGenerator random(14);
+    Unicode byText;
+    byText.setDirectionByText(true);
     for (int round = 0; round < 3000; ++round) {
         QString text;
         for (int count = 1 + random.bounded(12); count > 0; --count)
             text += parts[random.bounded(int(parts.size()))];
         ASSERT_EQ(lettersOf(shape(text)), orderedByFriBidi(text)) << text.toStdString();
+        ASSERT_EQ(lettersOf(byText.toUnicode(text)), orderedByFriBidi(text, 0, -1, FRIBIDI_PAR_ON))
+            << text.toStdString();
     }
+}
+
+// Where the language of the interface is not written in Arabic script, a paragraph takes the
+// direction of its first letter: a Persian question keeps its question mark at its end, on the
+// left, and a Latin line keeps its Persian words in place.
+TEST_F(UnicodeTest, AParagraphCanTakeTheDirectionOfItsFirstLetter) {
+    shaper.setDirectionByText(true);
+    const std::pair<QString, QString> cases[] = {
+        {"سلام؟", "\u061F" + salam},
+        {"سلام.", "." + salam},
+        {"Q1: سلام", "Q1: " + salam},
+        {"one سلام two.", "one " + salam + " two."},
+        {"12 سلام", salam + " 12"},
+        {"سلام one", "one " + salam},
+        {"2026", "2026"},
+    };
+    for (const auto& [logical, visual] : cases)
+        EXPECT_EQ(shape(logical), visual) << logical.toStdString();
 }
 
 TEST_F(UnicodeTest, RevertsEachLine) {
@@ -151,6 +173,33 @@ TEST_F(UnicodeTest, JoinsRealWordsAsFriBidiDoes) {
     }
 }
 
+// Letters beyond Persian join as Unicode says, in the forms that Unicode has for them; a letter
+// without forms is written as itself and still joins its neighbours. Marks, the soft hyphen and the
+// word joiner sit inside a word.
+TEST_F(UnicodeTest, JoinsTheLettersOfOtherLanguagesAsFriBidiDoes) {
+    const QString words[] = {"پێویستە",  "خۆشحاڵ",     "ڕۆژ",        "گوڵ",   "دڵنیا", "بەڕێوەبەر",
+                             "ٹوپی",     "ڈاکٹر",      "ہے",         "کہنا",  "بچے",   "ٹھیک",
+                             "میں",      "ئۇيغۇر",     "بېكەت",      "ۋەتەن", "ښځه",   "ګډون",
+                             "څوک",      "ړنګول",      "ټولنه",      "ډېر",   "ږغ",    "سنڌي",
+                             "ڄاڻ",      "ڪجهه",       "ڤيتامين",    "رحمٰن",  "خانهٔ",  "سٔلام",
+                             "ب\u0300ب", "سل\u00ADام", "سل\u2060ام", "مدرسة", "سةب"};
+    for (const QString& word : words) {
+        const QString ours = shape(word);
+        EXPECT_EQ(lettersOf(ours), orderedByFriBidi(word)) << word.toStdString();
+        EXPECT_EQ(joinedFormsOf(ours), joinedFormsOf(shapedLineByFriBidi(word)))
+            << word.toStdString();
+    }
+    const std::pair<QString, QString> cases[] = {
+        {"رحمٰن", "\uFEE6\u0670\uFEE4\uFEA3\uFEAD"},
+        {"سةب", "\uFE8F\uFE94\uFEB3"},
+        {"خۆ", "\uFBDA\uFEA7"},
+        {"گوڵ", "\u06B5\uFEEE\uFB94"},
+        {"سل\u00ADام", "\uFEE1\uFE8E\uFEE0\uFEB3"},
+    };
+    for (const auto& [logical, visual] : cases)
+        EXPECT_EQ(shape(logical), visual) << logical.toStdString();
+}
+
 TEST_F(UnicodeTest, ConvertsServerHtml) {
     const std::pair<QString, QString> cases[] = {
         {"<DIV class=\"x\"><p>a<br/><!-- c -->b</p></div>", "a\nb"},
@@ -175,7 +224,15 @@ TEST_F(UnicodeTest, ShapesAroundTags) {
     EXPECT_EQ(shaper.HTMLUnicode("<b>سل</b>ام"), shape("ام") + "<b>" + shape("سل") + "</b>")
         << "letters do not join across a tag";
     EXPECT_EQ(shaper.HTMLUnicode("<b>سلام"), salam);
-    EXPECT_EQ(shaper.HTMLUnicode("سلام</b>"), "سلام</b>");
+    // A closing tag that closes nothing is dropped, wherever it stands.
+    const std::pair<QString, QString> strays[] = {
+        {"سلام</b>", salam},
+        {"سلام دنیا</span>", shape("دنیا") + " " + salam},
+        {"</font>سلام", salam},
+        {"<b>سل</b>ام</b>", shape("ام") + "<b>" + shape("سل") + "</b>"},
+    };
+    for (const auto& [html, shown] : strays)
+        EXPECT_EQ(shaper.HTMLUnicode(html), shown) << html.toStdString();
     EXPECT_EQ(shaper.HTMLUnicode("&laquo;سلام&raquo;&nbsp;<18"), "18&gt;\u00A0«" + salam + "»");
 }
 
