@@ -1,0 +1,23 @@
+#include "survey/SurveyTest.h"
+
+namespace tavelin {
+
+namespace {
+
+class SlowRepliesTest : public SurveyTest {
+protected:
+    SlowRepliesTest() { launchAndSignIn(); }
+};
+
+TEST_F(SlowRepliesTest, ATodoListThatTricklesGivesWayToTheStoredOneAtTheDeadline) {
+    listen(*Manager::todoManager(), {FeedBackEvent::TODOS_READY, FeedBackEvent::ALL_FORMS_READY});
+    server.misbehave({Fault::Trickle, "feedback/todo/getmine"});
+    Manager::todoManager()->startUpdating();
+    ASSERT_EQ(secondsOfTrickle(120), 61);
+    EXPECT_EQ(takeHeard(), "TODOS_READY ALL_FORMS_READY");
+    EXPECT_TRUE(Manager::todoManager()->getFormFromTodoId(11));
+}
+
+} // namespace
+
+} // namespace tavelin
