@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t keptRequests = 2000;
 constexpr qsizetype keptBodySize = 64 * 1024;
-constexpr int trickleInterval = 5;
+constexpr int trickleInterval = 20;
 
 ServerReply htmlPage(const QByteArray& heading, int status) {
     return {"<!DOCTYPE html><html><body><h1>" + heading + "</h1></body></html>",

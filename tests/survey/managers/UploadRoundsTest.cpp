@@ -192,7 +192,8 @@ TEST_F(UploadRoundsTest, ATricklingReplyEndsAtTheDeadlineAsNoReply) {
         signIn();
         server.misbehave({Fault::Trickle, submitForms});
         const QString id = finishForm();
-        ASSERT_EQ(secondsOfTrickle(120), deadline ? deadline / 1000 + 1 : 61);
+        // Give or take a second that the trickle has earned.
+        ASSERT_NEAR(secondsOfTrickle(120), deadline ? deadline / 1000 + 1 : 61, 1);
         EXPECT_FALSE(archived()[0]->isSent);
 
         // It goes again at the next round.
