@@ -56,6 +56,21 @@ protected:
         }
     }
 
+    /// Lets a second pass each time the stand-in has trickled more, until no request is open.
+    /// The seconds it took, or -1 when it took more than `most`.
+    int secondsOfTrickle(int most) {
+        for (int seconds = 0; seconds <= most; ++seconds) {
+            const qint64 before = server.trickled();
+            if (!waitUntil(
+                    [&] { return http->openTransfers() == 0 || server.trickled() > before; }))
+                return -1;
+            if (http->openTransfers() == 0)
+                return seconds;
+            advance(1000);
+        }
+        return -1;
+    }
+
     /// Appends the type of each such event to `heard`.
     void listen(EventDispatcher& source, std::initializer_list<EventType> types) {
         for (const EventType type : types)

@@ -13,6 +13,8 @@ struct ServerRequest {
     /// By their names in lower case.
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
+    /// Of the whole body, which may be longer than what is kept.
+    qsizetype bodySize = 0;
 
     /// Whether it is addressed to `endpoint`, whatever the letter case and the leading slashes.
     bool isFor(const QString& endpoint) const {

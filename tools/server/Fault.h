@@ -22,6 +22,12 @@ struct Fault {
         Failure,
         /// `body` with `status`.
         Reply,
+        /// As a proxy that takes no body of more than `code` bytes: its HTML page with the status
+        /// 413. A smaller request meets no fault.
+        TooLarge,
+        /// The head of a long reply, and then a space every few milliseconds for as long as the
+        /// connection stays open.
+        Trickle,
 
         // The request takes effect.
 

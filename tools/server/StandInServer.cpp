@@ -7,6 +7,7 @@
 #include <QHttpServerRequest>
 #include <QJsonDocument>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <future>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr size_t keptRequests = 2000;
 constexpr qsizetype keptBodySize = 64 * 1024;
+constexpr int trickleInterval = 20;
 
 ServerReply htmlPage(const QByteArray& heading, int status) {
     return {"<!DOCTYPE html><html><body><h1>" + heading + "</h1></body></html>",
@@ -56,7 +58,8 @@ private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
         ServerRequest plain{.isGet = request.method() == QHttpServerRequest::Method::Get,
                             .path = request.url().path(),
-                            .body = request.body()};
+                            .body = request.body(),
+                            .bodySize = request.body().size()};
         for (const auto& [name, value] : request.headers())
             plain.headers.insert(name.toLower(), value);
         server_.serve(std::move(plain), *socket);
@@ -136,7 +139,8 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
 
     const auto fault = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& candidate) {
         return (candidate.endpoint.isEmpty() || request.isFor(candidate.endpoint)) &&
-               request.body.contains(candidate.bodyHolds);
+               request.body.contains(candidate.bodyHolds) &&
+               (candidate.kind != Fault::TooLarge || request.body.size() > candidate.code);
     });
     if (fault == faults_.end())
         return write(socket, service_.answer(request));
@@ -152,6 +156,8 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
         return write(socket, reply);
     }
     case Fault::Reply: return write(socket, {.body = fault->body, .status = fault->status});
+    case Fault::TooLarge: return write(socket, htmlPage("413 Request Entity Too Large", 413));
+    case Fault::Trickle: return trickle(socket);
     case Fault::DropReply: service_.answer(request); return hangUp(socket);
     case Fault::CutShort: {
         const ServerReply reply = service_.answer(request);
@@ -164,6 +170,18 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
             request.body = onlyTheFirst(request.body, fault->code);
         return write(socket, service_.answer(request));
     }
+}
+
+void StandInServer::trickle(QTcpSocket& socket) {
+    writeHead(socket, {.body = QByteArray(1 << 20, ' ')});
+    auto* const timer = new QTimer(&socket);
+    QObject::connect(timer, &QTimer::timeout, &socket, [this, &socket, timer] {
+        if (socket.state() != QAbstractSocket::ConnectedState)
+            return timer->stop();
+        socket.write(" ");
+        ++trickled_;
+    });
+    timer->start(trickleInterval);
 }
 
 } // namespace tavelin

@@ -5,6 +5,7 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -50,16 +51,20 @@ public:
     void forgetRequests();
     /// By fill id.
     QMap<QString, QJsonObject> receivedForms() const;
+    /// The bytes that replies have trickled so far.
+    qint64 trickled() const { return trickled_; }
 
 private:
     class Listener;
 
     void serve(ServerRequest request, QTcpSocket& socket);
+    void trickle(QTcpSocket& socket);
 
     mutable std::mutex mutex_;
     SurveyService service_;
     std::vector<Fault> faults_;
     std::deque<ServerRequest> requests_;
+    std::atomic<qint64> trickled_ = 0;
     std::unique_ptr<QThread> thread_;
     quint16 port_ = 0;
 };

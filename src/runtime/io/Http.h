@@ -28,6 +28,10 @@ struct HttpRequest {
     QByteArray body;
     /// The reply's body is only counted, and so may have any size.
     bool discardReplyBody = false;
+    /// Milliseconds after which the request ends as no reply, however it trickles. Each
+    /// `Http::slowestRate` bytes that it sends or receives give it a second more, so that a large
+    /// body on a slow but working line still arrives. Zero for none.
+    qint64 deadline = 0;
 };
 
 struct HttpReply {
@@ -57,13 +61,16 @@ public:
 
 /// The HTTP client: `service<Http>()`.
 ///
-/// Certificates are verified. A transfer that is cut short, or makes no progress for `stallTimeout`
-/// on the runtime's clock, ends as no reply. A redirect to another host is followed without the
-/// request's headers and never with its body; one from https to http is not followed. A POST can
-/// reach the server more than once, because Qt repeats it when a connection closes unanswered.
+/// Certificates are verified. A transfer that is cut short, makes no progress for `stallTimeout`
+/// on the runtime's clock or outlives its request's deadline ends as no reply. A redirect to
+/// another host is followed without the request's headers and never with its body; one from https
+/// to http is not followed. A POST can reach the server more than once, because Qt repeats it when
+/// a connection closes unanswered.
 class Http {
 public:
     static constexpr qint64 stallTimeout = 60'000;
+    /// Bytes a second; a transfer slower than this has been a trickle, not a line.
+    static constexpr qint64 slowestRate = 1024;
 
     struct Callbacks {
         /// Called once, never before `send` has returned.

@@ -1,5 +1,8 @@
 #include "runtime/io/QtHttpTransfer.h"
 
+#include "runtime/core/Clock.h"
+#include "runtime/core/Services.h"
+
 #include <QNetworkAccessManager>
 
 #include <algorithm>
@@ -66,6 +69,9 @@ QtHttpTransfer::QtHttpTransfer(QNetworkAccessManager& network, HttpRequest reque
         failLater("A header holds a line break");
     else
         start(network);
+    started_ = service<Clock>().elapsed();
+    if (request_.deadline > 0)
+        deadline_.startOnce(request_.deadline, unowned([this] { watchDeadline(); }));
 }
 
 QtHttpTransfer::~QtHttpTransfer() {
@@ -93,14 +99,24 @@ void QtHttpTransfer::start(QNetworkAccessManager& network) {
     on(&QNetworkReply::readyRead, &QtHttpTransfer::receive);
     on(&QNetworkReply::finished, &QtHttpTransfer::replyEnded);
     QObject::connect(reply_, &QNetworkReply::uploadProgress, reply_, [this](qint64 sent) {
-        if (std::exchange(sent_, sent) != sent)
+        if (const qint64 before = std::exchange(sent_, sent); before != sent) {
+            moved(sent - before);
             watchForStall();
+        }
     });
 }
 
 void QtHttpTransfer::watchForStall() {
     failure_.startOnce(Http::stallTimeout,
                        unowned([this] { finish({.error = "The transfer made no progress"}); }));
+}
+
+void QtHttpTransfer::watchDeadline() {
+    const qint64 allowed = request_.deadline + moved_ * 1000 / Http::slowestRate;
+    const qint64 taken = service<Clock>().elapsed() - started_;
+    if (taken >= allowed)
+        return finish({.error = "The transfer took too long"});
+    deadline_.startOnce(allowed - taken, unowned([this] { watchDeadline(); }));
 }
 
 void QtHttpTransfer::headersArrived() {
@@ -115,14 +131,18 @@ void QtHttpTransfer::receive() {
     watchForStall();
     const qint64 total = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (request_.discardReplyBody) {
-        discarded_ += reply_->readAll().size();
+        const qint64 read = reply_->readAll().size();
+        moved(read);
+        discarded_ += read;
         return callbacks_.progress({discarded_, std::max<qint64>(total, 0)});
     }
     if (std::max(total, received_.size() + reply_->bytesAvailable()) > largestReply)
         return finish({.error = "The reply is too large"});
     if (received_.isEmpty())
         received_.reserve(total);
+    const qsizetype before = received_.size();
     received_.append(reply_->readAll());
+    moved(received_.size() - before);
     callbacks_.progress({received_.size(), std::max<qint64>(total, 0)});
 }
 
@@ -172,6 +192,7 @@ void QtHttpTransfer::failLater(const QString& reason) {
 
 void QtHttpTransfer::finish(const HttpReply& reply) {
     failure_.stop();
+    deadline_.stop();
     dropReply();
     request_ = {};
     received_.clear();

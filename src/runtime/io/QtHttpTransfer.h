@@ -18,6 +18,8 @@ public:
 private:
     void start(QNetworkAccessManager& network);
     void watchForStall();
+    void watchDeadline();
+    void moved(qint64 bytes) { moved_ += std::max<qint64>(bytes, 0); }
     void headersArrived();
     void receive();
     void replyEnded();
@@ -34,7 +36,11 @@ private:
     qint64 discarded_ = 0;
     qint64 sent_ = 0;
     int redirects_ = 0;
+    /// Over all redirects: when the request went out, and what it has sent and received since.
+    qint64 started_ = 0;
+    qint64 moved_ = 0;
     Timer failure_;
+    Timer deadline_;
 };
 
 } // namespace tavelin

@@ -5,13 +5,21 @@
 #include "runtime/core/Errors.h"
 #include "runtime/core/Numbers.h"
 
+#include <QRandomGenerator>
+
 namespace tavelin {
 
 namespace {
 
 constexpr const char* id_feedbacks = "id_feedbacks";
 constexpr const char* id_lastArchivedFeedbackId = "id_lastArchivedFeedbackId";
-constexpr quint32 firstCounter = 200;
+
+/// Drawn once for each device, so that two devices that finish a form in the same millisecond
+/// still send two ids. Above the 200 of the devices that counted from there, and far enough below
+/// the 32 bits for the counter never to wrap.
+quint32 firstCounter() {
+    return 200 + QRandomGenerator::system()->bounded(quint32(1) << 30);
+}
 
 bool isUnusable(const Ref<LocalArchivedFeedback>& entry) {
     return !entry->form || !entry->form->FormFill || entry->fillId().isEmpty();
@@ -39,7 +47,7 @@ bool FeedbackArchive::store() {
 
 QString FeedbackArchive::newFillId() {
     const quint32 last = toUint32(GlobalStorage::load(id_lastArchivedFeedbackId).toDouble());
-    const quint32 counter = (last == 0 ? firstCounter : last) + 1;
+    const quint32 counter = (last == 0 ? firstCounter() : last) + 1;
     GlobalStorage::save(id_lastArchivedFeedbackId, counter, false);
     return "form_" + QString::number(counter, 4) + QString::number(LocalDate::date().time());
 }

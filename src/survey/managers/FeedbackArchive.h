@@ -22,7 +22,9 @@ public:
     /// True when the entries, as they are now, are on the disk.
     bool store();
 
-    /// An id that no other form has. Its counter reaches the disk with the next `store`.
+    /// An id that no other form has, on this device or on another: "form_", the device's counter in
+    /// base 4 and the time in milliseconds. A new device's counter starts at a random value. It
+    /// reaches the disk with the next `store`.
     static QString newFillId();
 
 private:

@@ -1,5 +1,7 @@
 #include "survey/managers/FeedbackUploader.h"
 
+#include "content/pages/Contents.h"
+#include "runtime/core/Numbers.h"
 #include "survey/rest/ErrorEnum.h"
 
 namespace tavelin {
@@ -13,12 +15,20 @@ FeedbackUploader::FeedbackUploader(Ref<FeedbackArchive> archive, qint64 resendRa
     service_submit_->addEventListener(RestEvent::SERVER_RESULT, this, &FeedbackUploader::submitted);
     service_submit_->addEventListener(RestEvent::SERVER_ERROR, this, &FeedbackUploader::refused);
     service_submit_->addEventListener(RestEvent::CONNECTION_ERROR, this,
-                                      [this] { service_submit_->reLoad(resendRate_); });
+                                      &FeedbackUploader::unanswered);
+}
+
+qint64 FeedbackUploader::mostBytes() {
+    const qint32 bytes = toInt32(Contents::config().number("feedBackSendMaxBytes").value_or(0));
+    return bytes > 0 ? bytes : 256 * 1024;
 }
 
 void FeedbackUploader::restart() {
-    cancel();
-    batchFailures_ = 0;
+    // Cancelled, a large request on a slow line would start again from nothing at every stop.
+    if (!sending_.empty())
+        return;
+    nextRound_.stop();
+    tried_.clear();
     const bool anyWaiting =
         std::any_of(archive_->entries.begin(), archive_->entries.end(),
                     [](const Ref<LocalArchivedFeedback>& entry) { return entry->awaitsUpload(); });
@@ -39,6 +49,9 @@ void FeedbackUploader::cancel() {
 void FeedbackUploader::sendNext() {
     RecordList<ProjectFormFillFormViewModel> batch;
     Ref<ProjectFormFillFormViewModel> single;
+    // The brackets of the list, and a comma before each form but the first.
+    qint64 bytes = 1;
+    bool isFull = false;
     bool anyWaiting = false;
     for (const Ref<LocalArchivedFeedback>& entry : archive_->entries) {
         if (!entry->awaitsUpload())
@@ -46,10 +59,20 @@ void FeedbackUploader::sendNext() {
         anyWaiting = true;
         if (tried_.contains(entry->fillId()))
             continue;
-        if (!alone_.contains(entry->fillId()))
-            batch.push_back(entry->form);
-        else if (!single)
-            single = entry->form;
+        if (alone_.contains(entry->fillId())) {
+            if (!single)
+                single = entry->form;
+            continue;
+        }
+        if (isFull)
+            continue;
+        const qint64 size = sizeOf(*entry) + 1;
+        if (!batch.empty() && bytes + size > mostBytes_) {
+            isFull = true;
+            continue;
+        }
+        batch.push_back(entry->form);
+        bytes += size;
     }
     if (batch.empty() && single)
         batch.push_back(single);
@@ -73,10 +96,7 @@ void FeedbackUploader::submitted() {
         if (entry->awaitsUpload() && accepted.contains(entry->fillId()))
             entry->isSent = true;
     }
-    if (std::any_of(sending_.begin(), sending_.end(),
-                    [this](const QString& fillId) { return isWaiting(fillId); }))
-        failed();
-    // For the earlier forms too: this submission has cancelled their files.
+    failed();
     attachments_->pass();
     onSubmitted_();
     sendNext();
@@ -91,18 +111,32 @@ void FeedbackUploader::refused(const RestEvent& failure) {
     sendNext();
 }
 
+void FeedbackUploader::unanswered() {
+    // A proxy's page for a body too large, a gateway's, a hang-up: a form that always brings
+    // one of these must be left out as surely as one that the server refuses.
+    failed();
+    sendNext();
+}
+
 void FeedbackUploader::failed() {
-    if (sending_.size() < 2 || ++batchFailures_ < failuresBeforeSingles)
+    const QStringList sent = std::exchange(sending_, {});
+    if (sent.size() < 2)
+        return;
+    QStringList alone;
+    for (const QString& fillId : sent) {
+        if (isWaiting(fillId) && ++failures_[fillId] >= failuresBeforeSingles)
+            alone.push_back(fillId);
+    }
+    if (alone.isEmpty())
         return;
     Log::warning(QStringLiteral("%1 forms go one by one after %2 failed submissions")
-                     .arg(sending_.size())
-                     .arg(batchFailures_));
-    for (const QString& fillId : sending_)
+                     .arg(alone.size())
+                     .arg(failuresBeforeSingles));
+    for (const QString& fillId : alone) {
         alone_.insert(fillId);
-    batchFailures_ = 0;
-    // They have not yet had a request of their own.
-    for (const QString& fillId : sending_)
+        // They have not yet had a request of their own.
         tried_.erase(fillId);
+    }
 }
 
 bool FeedbackUploader::isWaiting(const QString& fillId) const {
@@ -110,6 +144,13 @@ bool FeedbackUploader::isWaiting(const QString& fillId) const {
                        [&](const Ref<LocalArchivedFeedback>& entry) {
                            return entry->fillId() == fillId && entry->awaitsUpload();
                        });
+}
+
+qint64 FeedbackUploader::sizeOf(const LocalArchivedFeedback& entry) {
+    const auto [size, isNew] = sizes_.try_emplace(entry.fillId(), 0);
+    if (isNew)
+        size->second = JSONParser::stringifyUtf8(entry.form).size();
+    return size->second;
 }
 
 } // namespace tavelin

@@ -3,40 +3,49 @@
 #include "survey/callers/FeedbackSubmitFilledForms.h"
 #include "survey/managers/AttachmentUploader.h"
 
+#include <map>
 #include <set>
 
 namespace tavelin {
 
-/// Brings an archive to the server: its stopped forms in one request, then the files of the
-/// accepted ones. Only the server's word marks a form as sent or deletes a file, so whatever fails,
-/// and wherever, the worst is that something arrives twice.
+/// Brings an archive to the server: its stopped forms, then the files of the accepted ones. Only
+/// the server's word marks a form as sent or deletes a file, so whatever fails, and wherever, the
+/// worst is that something arrives twice.
 ///
-/// Forms go in rounds, one request at a time. A request that the server does not take wholly, or
-/// that gets no reply, is made again in the next round, `resendRate` later. Once a request of
-/// several forms has failed `failuresBeforeSingles` times, each of its forms has a request of its
-/// own from then on, so that a form that the server keeps refusing holds back no other.
+/// Forms go in rounds, one request at a time, in archive order and in requests of at most
+/// `mostBytes` of body (a larger form alone), since a proxy may refuse what is larger. A form
+/// that the server does not take, whatever the reason, waits for the next round, `resendRate`
+/// later. Once a form has been in `failuresBeforeSingles` requests of several forms that failed,
+/// it has a request of its own from then on, so that a form that the server keeps refusing holds
+/// back no other. What is counted lasts as long as the uploader, over every `restart`.
 class FeedbackUploader final : public Object {
 public:
     static constexpr int failuresBeforeSingles = 3;
 
     /// `onSubmitted` follows every good reply to a submission. All requests carry the ids of the
-    /// member who is signed in now.
+    /// member who is signed in now. `mostBytes` comes from the setting `feedBackSendMaxBytes`.
     FeedbackUploader(Ref<FeedbackArchive> archive, qint64 resendRate, Callback<> onSubmitted);
 
-    /// Cancels what is under way, posts the forms that wait, and then the files that do.
+    /// Posts the forms that wait, and then the files that do, leaving what is under way to end.
     void restart();
     void cancel();
+
+    /// The setting `feedBackSendMaxBytes`; 256 KiB when it is absent or not above 0.
+    static qint64 mostBytes();
 
 private:
     void sendNext();
     void submitted();
     void refused(const RestEvent& failure);
+    void unanswered();
     /// Counts a request that the server has not taken wholly.
     void failed();
     bool isWaiting(const QString& fillId) const;
+    qint64 sizeOf(const LocalArchivedFeedback& entry);
 
     Ref<FeedbackArchive> archive_;
     qint64 resendRate_;
+    qint64 mostBytes_ = mostBytes();
     Callback<> onSubmitted_;
     Ref<FeedbackSubmitFilledForms> service_submit_ = make<FeedbackSubmitFilledForms>();
     Ref<AttachmentUploader> attachments_;
@@ -46,7 +55,9 @@ private:
     std::set<QString> tried_;
     /// Those that go one per request.
     std::set<QString> alone_;
-    int batchFailures_ = 0;
+    // By fill id: the failed requests of several forms, and the size in JSON, which never changes.
+    std::map<QString, int> failures_;
+    std::map<QString, qint64> sizes_;
     Timer nextRound_;
 };
 

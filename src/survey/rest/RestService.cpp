@@ -3,6 +3,7 @@
 #include "content/pages/Contents.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/core/Services.h"
 #include "runtime/io/Credentials.h"
 #include "runtime/io/KeyValueStore.h"
@@ -66,6 +67,11 @@ QString RestService::domain() {
 
 QString RestService::serviceKey() {
     return Contents::config().text("api_key").value_or(QStringLiteral(""));
+}
+
+qint64 RestService::requestDeadline() {
+    const qint32 milliseconds = toInt32(Contents::config().number("requestDeadline").value_or(0));
+    return milliseconds > 0 ? milliseconds : 60'000;
 }
 
 QString RestService::UId() {

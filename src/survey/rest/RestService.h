@@ -23,6 +23,9 @@ public:
     static QString domain();
     /// The setting `api_key`.
     static QString serviceKey();
+    /// The setting `requestDeadline`: the milliseconds after which a request that has not ended
+    /// counts as no reply (see `HttpRequest::deadline`). Absent, or not above 0: a minute.
+    static qint64 requestDeadline();
 
     /// Both are "" while nobody is signed in.
     static QString UId();

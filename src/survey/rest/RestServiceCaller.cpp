@@ -40,7 +40,8 @@ RestServiceCaller::RestServiceCaller(QString endpoint, Replies replies,
                .headers = {{"api-key", RestService::serviceKey()},
                            {"Content-Type", "application/json"},
                            {"dh-U", RestService::UId()},
-                           {"dh-UAuth", RestService::UIdAuth()}}} {}
+                           {"dh-UAuth", RestService::UIdAuth()}},
+               .deadline = RestService::requestDeadline()} {}
 
 void RestServiceCaller::reLoad(qint64 delay) {
     cansel();

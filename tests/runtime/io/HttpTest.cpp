@@ -155,6 +155,44 @@ TEST_F(HttpTest, OnlyAMinuteWithoutProgressEndsATransfer) {
     EXPECT_EQ(reply->status, 0);
 }
 
+TEST_F(HttpTest, ATrickleEndsAtTheDeadlineAndABodyThatMovesEarnsItsTime) {
+    struct Case {
+        const char* what;
+        qint64 deadline;
+        /// Written each second.
+        qsizetype bytes;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"a byte a second", 60'000, 1, true},
+        {"a byte a second without a deadline", 0, 1, false},
+        {"a slow line", 60'000, 2 * Http::slowestRate, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        server.client = nullptr;
+        loaded = 0;
+        start({.url = server.url(), .deadline = each.deadline});
+        ASSERT_TRUE(waitUntil([&] { return server.client; }));
+        server.client->write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\n\r\n");
+        int seconds = 0;
+        for (; seconds < 120 && !reply; ++seconds) {
+            const qint64 before = loaded;
+            server.client->write(QByteArray(each.bytes, ' '));
+            ASSERT_TRUE(waitUntil([&] { return loaded >= before + each.bytes; }));
+            advance(1000);
+        }
+        if (each.ends) {
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->status, 0);
+            EXPECT_EQ(seconds, each.deadline / 1000 + 1);
+        } else {
+            EXPECT_FALSE(reply);
+        }
+        transfer.reset();
+    }
+}
+
 TEST_F(HttpTest, CancellingHangsUpAndCallsNothing) {
     start({server.url()});
     ASSERT_TRUE(waitUntil([&] { return server.client; }));

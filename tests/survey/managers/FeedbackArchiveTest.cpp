@@ -28,7 +28,9 @@ protected:
 
 TEST_F(FeedbackArchiveTest, AStoppedFormOutlastsACrashUnchanged) {
     LocalDate::update(Date(1'800'000'000'000));
-    EXPECT_EQ(startForm(), "form_30211800000000000");
+    const QString id = startForm();
+    ASSERT_THAT(id.toStdString(), testing::MatchesRegex("form_[0-3]+1800000000000"));
+    const quint32 counter = id.mid(5, id.size() - 18).toUInt(nullptr, 4);
     forms()->updateSamplingTable(1, 0);
     forms()->updateLocation(
         Manager::todoManager()->getTodoFromTodoId(11)->TodoLocationCodes[1]->LocationCode);
@@ -49,7 +51,7 @@ TEST_F(FeedbackArchiveTest, AStoppedFormOutlastsACrashUnchanged) {
     EXPECT_EQ(form->Items.at(0)->Value, given[0]->Value);
     EXPECT_EQ(form->Items.at(1)->Value, "");
     EXPECT_EQ(Date::fromString(form->Items.at(2)->Value), Date::fromUtc({1962, 7, 9}));
-    EXPECT_TRUE(startForm().startsWith("form_3022"));
+    EXPECT_TRUE(startForm().startsWith("form_" + QString::number(counter + 1, 4)));
 }
 
 TEST_F(FeedbackArchiveTest, AnOpenFormOutlivesACrashAsLeftEarly) {

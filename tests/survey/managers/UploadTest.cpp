@@ -201,8 +201,9 @@ TEST_F(UploadTest, AFormThatTheServerKeepsRefusingHoldsBackNoOther) {
     server.behave();
     server.misbehave(
         {.kind = Fault::Failure, .endpoint = submitForms, .code = 7, .bodyHolds = ids[1].toUtf8()});
-    http->forget();
-    passSeconds(60 * FeedbackUploader::failuresBeforeSingles - 1);
+    // What was counted while there was no connection is forgotten with the run.
+    relaunch();
+    passSeconds(60 * (FeedbackUploader::failuresBeforeSingles - 1) - 1);
     EXPECT_EQ(http->count(submitForms), FeedbackUploader::failuresBeforeSingles - 1);
     EXPECT_TRUE(server.receivedForms().isEmpty());
 
@@ -268,7 +269,7 @@ TEST_F(UploadTest, RetriesGoOnAfterASignOut) {
     EXPECT_TRUE(received(id + "/1.jpg").exists());
 }
 
-TEST_F(UploadTest, FilesThatALaterFormCancelledGoOnWhateverBecomesOfIt) {
+TEST_F(UploadTest, FilesGoOnAfterTheirRestWhateverBecomesOfALaterForm) {
     const Fault fates[] = {{Fault::AcceptSome, submitForms, 9},
                            {Fault::AcceptSome, submitForms, 0},
                            {Fault::Failure, submitForms, 7}};
@@ -281,6 +282,8 @@ TEST_F(UploadTest, FilesThatALaterFormCancelledGoOnWhateverBecomesOfIt) {
         server.misbehave(fate);
         finishForm({});
         settle();
+        EXPECT_FALSE(received(id + "/1.jpg").exists()) << fate.kind << ", code " << fate.code;
+        passSeconds(300);
         EXPECT_TRUE(received(id + "/1.jpg").exists()) << fate.kind << ", code " << fate.code;
     }
 }
