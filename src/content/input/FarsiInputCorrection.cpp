@@ -15,9 +15,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <algorithm>
-#include <array>
-
 namespace tavelin {
 
 namespace {
@@ -33,8 +30,6 @@ struct InputNotifier : EventDispatcher {};
 constexpr QChar persianDecimalMark = u'\u066B';
 /// Of typeset minus signs, which some keyboards offer beside the hyphen.
 constexpr QChar minusSign = u'\u2212';
-/// Where Persian writers put a decimal point between digits.
-constexpr std::array decimalSeparators{u',', u'\u060C', u'/'};
 
 bool isNumeric(KeyboardKind kind) {
     return kind == KeyboardKind::Number || kind == KeyboardKind::Decimal ||
@@ -47,19 +42,12 @@ QString allowedCharactersFor(const FarsiInputOptions& options) {
     return options.restrictCharacterRange;
 }
 
-/// The point of every decimal written the Persian way, and the hyphen of every minus sign.
+/// The point of every decimal written the Persian way, and the hyphen of every minus sign. Commas
+/// stay: whether one groups or is the point, only the whole number tells (TypedNumber).
 QString asNumber(QString typed, KeyboardKind kind) {
     typed.replace(persianDecimalMark, u'.');
-    if (kind == KeyboardKind::Phone)
-        return typed;
-    typed.replace(minusSign, u'-');
-    if (kind != KeyboardKind::Decimal)
-        return typed;
-    for (qsizetype i = 1; i + 1 < typed.size(); ++i) {
-        if (std::ranges::find(decimalSeparators, typed[i]) != decimalSeparators.end() &&
-            typed[i - 1].isDigit() && typed[i + 1].isDigit())
-            typed[i] = u'.';
-    }
+    if (kind != KeyboardKind::Phone)
+        typed.replace(minusSign, u'-');
     return typed;
 }
 

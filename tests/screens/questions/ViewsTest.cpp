@@ -139,37 +139,102 @@ TEST_F(QuestionViews, ANumberQuestionHoldsOnlyNumbersAndFollowsEveryKey) {
     EXPECT_FALSE(isEnabled("next_mc"));
 }
 
-TEST_F(QuestionViews, ANumberKeepsTheValueThatWasTypedOrIsShownAsWrong) {
+TEST_F(QuestionViews, ANumberIsRecordedPlainAndShownAsRecordedOrIsShownAsWrong) {
     constexpr int decimal = 7;
     const struct {
         int kind;
         const char* typed;
         const char* recorded; // null: refused
     } cases[] = {
-        {decimal, "12,5", "12.5"}, {decimal, "12،5", "12.5"}, {decimal, "۱۲/۵", "12.5"},
-        {decimal, "۱۲٫۵", "12.5"}, {decimal, "−1,5", "-1.5"}, {Number, "1e5", "1e5"},
-        {Number, "−12", "-12"},    {Number, "۱۲٫۵", "12.5"},  {Number, "12,5", nullptr},
-        {Number, "1۲a", nullptr},  {decimal, "12,", nullptr}, {decimal, "1/2/3", nullptr},
+        {decimal, "1,250,000", "1250000"}, {decimal, "۱٬۲۵۰٬۰۰۰", "1250000"},
+        {Number, "1٬250", "1250"},         {decimal, "1,250.5", "1250.5"},
+        {decimal, "12,5", "12.5"},         {decimal, "۱۲/۵", "12.5"},
+        {decimal, "−1,5", "-1.5"},         {Number, "۱۲٫۵", "12.5"},
+        {Number, "1.250.000", nullptr},    {decimal, "1.250,5", nullptr},
+        {Number, "1e5", nullptr},          {Number, "Infinity", nullptr},
+        {Number, "0x10", nullptr},         {decimal, "12,", nullptr},
     };
     for (const auto& each : cases)
         sample.add(each.kind);
+    sample.add(Text);
     begin();
     for (int question = 1; const auto& each : cases) {
         SCOPED_TRACE(each.typed);
         const Ref<PopField> field = find<PopField>();
-        typeInto(field, QString::fromUtf8(each.typed));
-        const QStringList recorded =
-            answers().filter(QRegularExpression(QStringLiteral("^%1:").arg(question)));
+        const QString typed = QString::fromUtf8(each.typed);
+        typeInto(field, typed);
+        driver().key(Qt::Key_Return);
+        settle();
+        if (question == 1)
+            saveShot("questions-number-recorded");
         const bool isRefused = each.recorded == nullptr;
-        EXPECT_EQ(recorded,
+        EXPECT_EQ(answers().filter(QRegularExpression(QStringLiteral("^%1:").arg(question))),
                   isRefused
                       ? QStringList()
                       : QStringList{QStringLiteral("%1:0:%2").arg(question).arg(each.recorded)});
         EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), isRefused ? 2 : 1);
-        EXPECT_EQ(field->text().size(), QString::fromUtf8(each.typed).size()) << "nothing left out";
+        EXPECT_EQ(field->text(), isRefused ? typed : QString::fromUtf8(each.recorded))
+            << "What is recorded shows; nothing typed is left out";
+
+        // An optional question is not left with an amount that went unrecorded.
         next();
+        if (isRefused) {
+            EXPECT_EQ(current(), question);
+            EXPECT_TRUE(dialogShows("number_not_recorded"));
+            if (question == 9)
+                saveShot("questions-number-refused");
+            tapDialogButton("back");
+            typeInto(field, "");
+            next();
+        }
+        EXPECT_EQ(current(), question + 1);
         ++question;
     }
+}
+
+TEST_F(QuestionViews, NoMoveLeavesAQuestionWithAnUnrecordedAnswer) {
+    const ScopedZone zone("Asia/Tehran");
+    sample.add(Single, 2);
+    sample.add(Number)->IsRequired = true;
+    sample.add(Day);
+    begin();
+    tap(option(0));
+    next();
+    typeInto(find<PopField>(), "1.5.2");
+    EXPECT_TRUE(isEnabled("next_mc")) << "so that a tap says why";
+    const std::function<void()> moves[] = {[&] { next(); }, [&] { previous(); },
+                                           [&] { tap(chip(1)); }, [&] { pressBack(); }};
+    for (const auto& move : moves) {
+        move();
+        EXPECT_EQ(current(), 2);
+        EXPECT_TRUE(dialogShows("number_not_recorded"));
+        tapDialogButton("back");
+    }
+    typeInto(find<PopField>(), "15");
+    next();
+
+    // A date left half typed.
+    const auto field = find<PopFieldDate>();
+    tap(field->yearTF);
+    driver().type("14041229");
+    settle();
+    EXPECT_EQ(answers(), (QStringList{"1:101:", "2:0:15", "3:0:2026-03-20T00:00:00+03:30"}));
+    tap(field->dayTF);
+    driver().key(Qt::Key_Backspace);
+    driver().key(Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), 1);
+    previous();
+    EXPECT_EQ(current(), 3);
+    EXPECT_TRUE(dialogShows("date_not_recorded"));
+    tapDialogButton("back");
+    for (auto part : {field->yearTF, field->monthTF}) {
+        tap(part);
+        for (int i = 0; i < 4; ++i)
+            driver().key(Qt::Key_Backspace);
+    }
+    previous();
+    EXPECT_EQ(current(), 2) << "Clearing the field skips the question";
 }
 
 TEST_F(QuestionViews, AnyTextIsANumberWhenTheCheckIsOff) {
