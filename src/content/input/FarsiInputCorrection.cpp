@@ -132,7 +132,8 @@ void FarsiInputCorrection::createOverlay(TextField& field) {
                                                           .fontSize = *format.size,
                                                           .bold = format.drawsBold(),
                                                           .color = field.textColor(),
-                                                          .align = *format.align});
+                                                          .align = *format.align,
+                                                          .caretAtEnd = options_.caretAtEnd});
 
     overlay_->addEventListener(NativeEditor::FOCUS_OUT, this, &FarsiInputCorrection::commit);
     overlay_->addEventListener(NativeEditor::REFUSED, this, [this] {

@@ -28,6 +28,8 @@ struct FarsiInputOptions {
     Callback<TextField&> onDoneFunction;
     /// See AllowedCharacters. When null, a numeric keyboard allows digits, signs and the point.
     QString restrictCharacterRange;
+    /// A tap into the open editor leaves the caret after the last character.
+    bool caretAtEnd = false;
 };
 
 /// Makes a field of the art editable. The field stays the model but is not seen: a shaped copy

@@ -213,12 +213,17 @@ TEST_F(QuestionViews, NoMoveLeavesAQuestionWithAnUnrecordedAnswer) {
     typeInto(find<PopField>(), "15");
     next();
 
-    // A date left half typed.
+    // A date that the calendar does not have, and one left half typed.
     const auto field = find<PopFieldDate>();
     tap(field->yearTF);
-    driver().type("14041229");
+    driver().type("14041230");
     settle();
-    EXPECT_EQ(answers(), (QStringList{"1:101:", "2:0:15", "3:0:2026-03-20T00:00:00+03:30"}));
+    EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), 2) << "1404 is common";
+    saveShot("questions-date-impossible");
+    EXPECT_EQ(answers(), (QStringList{"1:101:", "2:0:15"}));
+    previous();
+    EXPECT_TRUE(dialogShows("date_not_recorded"));
+    tapDialogButton("back");
     tap(field->dayTF);
     driver().key(Qt::Key_Backspace);
     driver().key(Qt::Key_Backspace);
@@ -264,6 +269,48 @@ TEST_F(QuestionViews, ADateIsShownAgainAndReachesTheServer) {
     next();
     submit();
     EXPECT_EQ(receivedAnswers(), QStringList{"1:0:2025-03-26T00:00:00+03:30"});
+}
+
+TEST_F(QuestionViews, ACorrectedDateIsTheDateTyped) {
+    const ScopedZone zone("Asia/Tehran");
+    sample.add(Day);
+    sample.add(Single, 1);
+    begin();
+    const auto field = find<PopFieldDate>();
+    const auto backspaces = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            driver().key(Qt::Key_Backspace);
+    };
+    tap(field->yearTF);
+    driver().type("13651340");
+    EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), 2);
+    tap(field->monthTF);
+    backspaces(3);
+    driver().type("06");
+    // The day's editor is open by now, and a tap lands between the digits that it draws.
+    driver().shot();
+    tap(field->dayTF);
+    backspaces(3);
+    driver().type("31");
+    settle();
+    EXPECT_EQ(field->yearTF->text() + u'/' + field->monthTF->text() + u'/' + field->dayTF->text(),
+              "1365/06/31");
+    EXPECT_EQ(answers(), QStringList{"1:0:1986-09-22T00:00:00+03:30"});
+
+    // An old digit left in a part keeps it open, however full it is.
+    driver().shot();
+    tap(field->monthTF);
+    driver().shot();
+    tap(field->monthTF);
+    driver().key(Qt::Key_Backspace);
+    driver().type("9");
+    driver().key(Qt::Key_Backspace);
+    driver().type("7");
+    EXPECT_EQ(field->monthTF->text(), "07");
+    EXPECT_EQ(field->dayTF->text(), "31");
+    EXPECT_EQ(answers(), QStringList{}) << "Mehr has 30 days";
+    EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), 2);
+    saveShot("questions-date-corrected");
 }
 
 TEST_F(QuestionViews, EachToothKeepsItsOwnChoice) {
