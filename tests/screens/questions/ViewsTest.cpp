@@ -35,6 +35,37 @@ TEST_F(QuestionViews, ASingleChoiceHoldsOneAnswerForEachSubQuestion) {
     EXPECT_EQ(answers(), QStringList{"100002:101:"});
 }
 
+TEST_F(QuestionViews, ADoubleTapChoosesOnceAndALaterTapTakesTheChoiceBack) {
+    sample.add(Single, 2);
+    sample.add(Multiple, 2);
+    sample.add(Text);
+    begin();
+    const qint64 apart = Stage::doubleClickInterval() * 3 / 8;
+    for (const int question : {1, 2}) {
+        SCOPED_TRACE(question);
+        driver().tap(option(1));
+        advance(apart);
+        driver().tap(option(1));
+        settle();
+        EXPECT_TRUE(option(1)->isSelected());
+        EXPECT_EQ(answers().filter(QRegularExpression(QStringLiteral("^%1:").arg(question))),
+                  QStringList{QStringLiteral("%1:%2:").arg(question).arg(question * 100 + 2)});
+        EXPECT_TRUE(questions()->showsCurrentQuestionAnswered()) << "The counter ticks it";
+
+        tap(option(1));
+        EXPECT_FALSE(option(1)->isSelected()) << "A deliberate second tap";
+
+        // Taps on two options are two taps, however close.
+        driver().tap(option(0));
+        advance(apart);
+        driver().tap(option(1));
+        settle();
+        EXPECT_TRUE(option(1)->isSelected());
+        EXPECT_EQ(option(0)->isSelected(), question == 2);
+        next();
+    }
+}
+
 TEST_F(QuestionViews, RecordsAreCountedAndAnUnknownKindIsMultipleChoice) {
     sample.add(5, 2, 2)->IsRequired = true;
     begin();
