@@ -15,6 +15,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace tavelin {
 
 namespace {
@@ -49,6 +51,26 @@ QString asNumber(QString typed, KeyboardKind kind) {
     if (kind != KeyboardKind::Phone)
         typed.replace(minusSign, u'-');
     return typed;
+}
+
+bool isLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+/// The Enter that ends an entry is no part of it, and a field of one line holds no line break.
+QString withoutEnters(QString text, bool isMultiline) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isLineBreak(text[begin]))
+        ++begin;
+    while (end > begin && isLineBreak(text[end - 1]))
+        --end;
+    text = text.sliced(begin, end - begin);
+    if (!isMultiline) {
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        std::replace_if(text.begin(), text.end(), isLineBreak, u' ');
+    }
+    return text;
 }
 
 } // namespace
@@ -244,6 +266,7 @@ void FarsiInputCorrection::focuseOnStageText() {
 }
 
 QString FarsiInputCorrection::normalised(QString typed) const {
+    typed = withoutEnters(std::move(typed), field_ && field_->multiline());
     if (isNumeric(options_.softKeyFormat))
         typed = asNumber(std::move(typed), options_.softKeyFormat);
     return UnicodeStatic::KaafYe(

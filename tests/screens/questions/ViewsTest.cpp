@@ -154,6 +154,36 @@ TEST_F(QuestionViews, TheFreeTextOptionKeepsWhatWasTypedBesideOtherChoices) {
     EXPECT_EQ(find<PopField>()->text(), "");
 }
 
+TEST_F(QuestionViews, TheEnterThatEndsATextIsNoPartOfIt) {
+    sample.add(Single, 1)->Item->IsNewListItemAllowed = true;
+    sample.add(Text);
+    sample.add(Text);
+    begin();
+    tap(option(1));
+    typeInto(find<PopField>(), "نخ دندان");
+    driver().key(Qt::Key_Return);
+    tapDialogButton("answer_button");
+    EXPECT_EQ(answers(), QStringList{"1:-1:نخ دندان"});
+    tap(option(1));
+    tap(option(1));
+    typeInto(find<PopField>(), "");
+    driver().key(Qt::Key_Return);
+    driver().type("مسواک");
+    driver().key(Qt::Key_Return);
+    driver().type("نخ");
+    driver().key(Qt::Key_Return);
+    tapDialogButton("answer_button");
+    EXPECT_EQ(answers(), QStringList{"1:-1:مسواك\rنخ"}) << "A line between stays";
+
+    next();
+    driver().type("پاسخگو همکاری کرد");
+    driver().key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(answers().last(), "2:0:پاسخگو همكاري كرد");
+    next();
+    EXPECT_EQ(current(), 3);
+}
+
 TEST_F(QuestionViews, ANumberQuestionHoldsOnlyNumbersAndFollowsEveryKey) {
     sample.add(Number, 0, 5)->IsRequired = true;
     begin();
