@@ -1,11 +1,16 @@
+#include "content/input/ShapedCopy.h"
 #include "content/language/Language.h"
 #include "content/pages/Contents.h"
+#include "content/shaping/UnicodeStatic.h"
 #include "screens/questions/DentalItem.h"
 #include "screens/questions/InterviewTest.h"
 #include "support/ScopedZone.h"
 #include "widgets/fields/PopField.h"
 #include "widgets/fields/PopFieldDate.h"
 #include "widgets/popup/PopButton.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 namespace tavelin {
 namespace {
@@ -182,6 +187,49 @@ TEST_F(QuestionViews, TheEnterThatEndsATextIsNoPartOfIt) {
     EXPECT_EQ(answers().last(), "2:0:پاسخگو همكاري كرد");
     next();
     EXPECT_EQ(current(), 3);
+}
+
+TEST_F(QuestionViews, ALongAnswerShowsThatItGoesOnAndCanBeReadWhileEdited) {
+    sample.add(Text);
+    sample.add(Text);
+    begin();
+    const QString answer =
+        QStringLiteral("پاسخگو در ابتدا همکاری نمی‌کرد ولی پس از توضیح هدف پژوهش همهٔ پرسش‌ها "
+                       "را با حوصله "
+                       "پاسخ داد و گفت که سال گذشته دو بار به درمانگاه رفته است");
+    driver().type(answer);
+    settle();
+    const auto editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), answer);
+    driver().key(Qt::Key_Home);
+    driver().shot();
+    EXPECT_TRUE(
+        editor->rect().contains(editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()))
+        << "The start scrolls into view";
+    saveShot("questions-long-answer-editing");
+
+    driver().key(Qt::Key_Return);
+    settle();
+    saveShot("questions-long-answer");
+    const auto copy = find<ShapedCopy>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->numLines(), 1);
+    EXPECT_LE(copy->textWidth(), copy->width());
+    EXPECT_TRUE(copy->text().startsWith(u'…')) << "Its left end, where a line of Persian ends";
+    EXPECT_EQ(answers(), QStringList{"1:0:" + UnicodeStatic::KaafYe(answer)});
+
+    next();
+    driver().type("Seen twice at the clinic last year: once for a filling and once for a check-up, "
+                  "both in spring");
+    driver().key(Qt::Key_Return);
+    settle();
+    saveShot("questions-long-latin-answer");
+    EXPECT_TRUE(find<ShapedCopy>()->text().endsWith(u'…')) << "Where a line of English ends";
+    typeInto(find<PopField>(), "کوتاه");
+    driver().key(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(find<ShapedCopy>()->text().contains(u'…'));
 }
 
 TEST_F(QuestionViews, ANumberQuestionHoldsOnlyNumbersAndFollowsEveryKey) {
