@@ -194,7 +194,8 @@ TEST_F(QuestionViews, ALongAnswerShowsThatItGoesOnAndCanBeReadWhileEdited) {
     sample.add(Text);
     begin();
     const QString answer =
-        QStringLiteral("پاسخگو در ابتدا همکاری نمی‌کرد ولی پس از توضیح هدف پژوهش همهٔ پرسش‌ها "
+        QStringLiteral("پاسخگو در ابتدا همکاری نمی‌کرد ولی پس از توضیح هدف پژوهش همهٔ "
+                       "پرسش‌ها "
                        "را با حوصله "
                        "پاسخ داد و گفت که سال گذشته دو بار به درمانگاه رفته است");
     driver().type(answer);
