@@ -157,7 +157,8 @@ bool QuestionsPage::holdsBack() {
     const QString refusal = questions_->currentRefusal();
     if (refusal.isEmpty())
         return false;
-    Hints::show(Contents::lang().t[refusal]);
+    // Read while the field is put right; it stays until it is closed.
+    Hints::show(Contents::lang().t[refusal], {.delyTime = 0});
     return true;
 }
 

@@ -194,7 +194,8 @@ TEST_F(QuestionViews, ALongAnswerShowsThatItGoesOnAndCanBeReadWhileEdited) {
     sample.add(Text);
     begin();
     const QString answer =
-        QStringLiteral("پاسخگو در ابتدا همکاری نمی‌کرد ولی پس از توضیح هدف پژوهش همهٔ "
+        QStringLiteral("پاسخگو در ابتدا همکاری نمی‌کرد ولی پس از توضیح هدف پژوهش "
+                       "همهٔ "
                        "پرسش‌ها "
                        "را با حوصله "
                        "پاسخ داد و گفت که سال گذشته دو بار به درمانگاه رفته است");
@@ -332,7 +333,9 @@ TEST_F(QuestionViews, NoMoveLeavesAQuestionWithAnUnrecordedAnswer) {
     saveShot("questions-date-impossible");
     EXPECT_EQ(answers(), (QStringList{"1:101:", "2:0:15"}));
     previous();
-    EXPECT_TRUE(dialogShows("date_not_recorded"));
+    pass(10'000);
+    EXPECT_TRUE(dialogShows("date_not_recorded")) << "until it is closed";
+    saveShot("questions-date-refused");
     tapDialogButton("back");
     tap(field->dayTF);
     driver().key(Qt::Key_Backspace);
