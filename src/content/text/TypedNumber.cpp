@@ -78,10 +78,10 @@ std::optional<QString> TypedNumber::plain(QStringView typed, TypedNumberOptions 
         return true;
     };
     const bool commasGroup = groupsAreWhole(isComma);
-    const auto lastComma = std::ranges::find_if(separators, isComma);
+    const auto comma = std::ranges::find_if(separators, isComma);
     // A lone comma is the point only when digits follow it: "1," may yet become "1,250".
     if (!commasGroup &&
-        (commas > 1 || points > 0 || digits[lastComma - separators.begin() + 1].isEmpty()))
+        (commas > 1 || points > 0 || digits[comma - separators.begin() + 1].isEmpty()))
         return std::nullopt;
     const auto isPointHere = [&](QChar c) {
         return isPoint(c, options) || (!commasGroup && isComma(c));

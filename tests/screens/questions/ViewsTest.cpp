@@ -194,7 +194,8 @@ TEST_F(QuestionViews, ALongAnswerShowsThatItGoesOnAndCanBeReadWhileEdited) {
     sample.add(Text);
     begin();
     const QString answer =
-        QStringLiteral("پاسخگو در ابتدا همکاری نمی‌کرد ولی پس از توضیح هدف پژوهش "
+        QStringLiteral("پاسخگو در ابتدا همکاری نمی‌کرد ولی پس از توضیح هدف "
+                       "پژوهش "
                        "همهٔ "
                        "پرسش‌ها "
                        "را با حوصله "
