@@ -194,12 +194,11 @@ TEST_F(QuestionViews, ALongAnswerShowsThatItGoesOnAndCanBeReadWhileEdited) {
     sample.add(Text);
     begin();
     const QString answer =
-        QStringLiteral("پاسخگو در ابتدا همکاری نمی‌کرد ولی پس از توضیح هدف "
-                       "پژوهش "
-                       "همهٔ "
-                       "پرسش‌ها "
-                       "را با حوصله "
-                       "پاسخ داد و گفت که سال گذشته دو بار به درمانگاه رفته است");
+        QStringList{"پاسخگو در ابتدا همکاری نمی‌کرد",
+                    "ولی پس از توضیح هدف پژوهش",
+                    "همهٔ پرسش‌ها را با حوصله پاسخ داد",
+                    "و گفت که سال گذشته دو بار به درمانگاه رفته است"}
+            .join(u' ');
     driver().type(answer);
     settle();
     const auto editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
