@@ -172,6 +172,70 @@ TEST_F(Interviews, FromAWrongPasswordToTheServersFolder) {
     EXPECT_TRUE(findText("9", find<TodoLinkItem>())) << "one form fewer is left";
 }
 
+TEST_F(Interviews, AmountsACorrectedDateAndQuickTapsReachTheServerAsMeant) {
+    launchAndSignIn();
+    openTodo(11);
+    startForm();
+    const auto doubleTap = [&](const QString& title) {
+        const Ref<DisplayObject> option = findText(title);
+        driver().tap(option);
+        advance(Stage::doubleClickInterval() * 3 / 8);
+        driver().tap(option);
+        settle();
+    };
+    const auto backspaces = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            driver().key(Qt::Key_Backspace);
+    };
+    doubleTap("بله");
+    next();
+    EXPECT_EQ(questionNumber(), 2);
+
+    // Typed wrong, and put right as an interviewer does: by tapping into the parts.
+    const auto date = find<PopFieldDate>();
+    tap(date->yearTF);
+    driver().type("13651340");
+    next();
+    EXPECT_TRUE(dialogShows("date_not_recorded"));
+    tapDialogButton("back");
+    tap(date->monthTF);
+    backspaces(3);
+    driver().type("06");
+    driver().shot();
+    tap(date->dayTF);
+    backspaces(3);
+    driver().type("31");
+    next();
+
+    choose("مسواک");
+    choose(text("other_items"));
+    typeInto(find<PopField>(), "چوب اراک");
+    driver().key(Qt::Key_Return);
+    tapDialogButton("answer_button");
+    next();
+    doubleTap("معمولی (1)");
+    next();
+    next();
+    EXPECT_EQ(questionNumber(), 6);
+    answer("1e5");
+    next();
+    EXPECT_TRUE(dialogShows("number_not_recorded"));
+    tapDialogButton("back");
+    answer("۲");
+    next();
+    answer("۱٬۲۵۰٫۵");
+    next();
+    next();
+    answer("بدون پاسخ");
+    submit();
+
+    ASSERT_EQ(server.receivedForms().size(), 1);
+    EXPECT_THAT(answersOf(server.receivedForms().first()),
+                ElementsAre("10101:1:", "10102:0:1986-09-22T00:00:00+03:30",
+                            "10103:3:", "10103:-1:چوب اراك", "10104:7:", "10106:0:2",
+                            "10107:0:1250.5", "10109:0:بدون پاسخ"));
+}
+
 TEST_F(Interviews, AFormLeftEarlyIsSentAsSuchAndADemoIsNot) {
     launchAndSignIn();
     openTodo(13);

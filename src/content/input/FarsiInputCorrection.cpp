@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <array>
 
 namespace tavelin {
 
@@ -33,8 +32,6 @@ struct InputNotifier : EventDispatcher {};
 constexpr QChar persianDecimalMark = u'\u066B';
 /// Of typeset minus signs, which some keyboards offer beside the hyphen.
 constexpr QChar minusSign = u'\u2212';
-/// Where Persian writers put a decimal point between digits.
-constexpr std::array decimalSeparators{u',', u'\u060C', u'/'};
 
 bool isNumeric(KeyboardKind kind) {
     return kind == KeyboardKind::Number || kind == KeyboardKind::Decimal ||
@@ -47,20 +44,33 @@ QString allowedCharactersFor(const FarsiInputOptions& options) {
     return options.restrictCharacterRange;
 }
 
-/// The point of every decimal written the Persian way, and the hyphen of every minus sign.
+/// The point of every decimal written the Persian way, and the hyphen of every minus sign. Commas
+/// stay: whether one groups or is the point, only the whole number tells (TypedNumber).
 QString asNumber(QString typed, KeyboardKind kind) {
     typed.replace(persianDecimalMark, u'.');
-    if (kind == KeyboardKind::Phone)
-        return typed;
-    typed.replace(minusSign, u'-');
-    if (kind != KeyboardKind::Decimal)
-        return typed;
-    for (qsizetype i = 1; i + 1 < typed.size(); ++i) {
-        if (std::ranges::find(decimalSeparators, typed[i]) != decimalSeparators.end() &&
-            typed[i - 1].isDigit() && typed[i + 1].isDigit())
-            typed[i] = u'.';
-    }
+    if (kind != KeyboardKind::Phone)
+        typed.replace(minusSign, u'-');
     return typed;
+}
+
+bool isLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+/// The Enter that ends an entry is no part of it, and a field of one line holds no line break.
+QString withoutEnters(QString text, bool isMultiline) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isLineBreak(text[begin]))
+        ++begin;
+    while (end > begin && isLineBreak(text[end - 1]))
+        --end;
+    text = text.sliced(begin, end - begin);
+    if (!isMultiline) {
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        std::replace_if(text.begin(), text.end(), isLineBreak, u' ');
+    }
+    return text;
 }
 
 } // namespace
@@ -144,7 +154,8 @@ void FarsiInputCorrection::createOverlay(TextField& field) {
                                                           .fontSize = *format.size,
                                                           .bold = format.drawsBold(),
                                                           .color = field.textColor(),
-                                                          .align = *format.align});
+                                                          .align = *format.align,
+                                                          .caretAtEnd = options_.caretAtEnd});
 
     overlay_->addEventListener(NativeEditor::FOCUS_OUT, this, &FarsiInputCorrection::commit);
     overlay_->addEventListener(NativeEditor::REFUSED, this, [this] {
@@ -255,6 +266,7 @@ void FarsiInputCorrection::focuseOnStageText() {
 }
 
 QString FarsiInputCorrection::normalised(QString typed) const {
+    typed = withoutEnters(std::move(typed), field_ && field_->multiline());
     if (isNumeric(options_.softKeyFormat))
         typed = asNumber(std::move(typed), options_.softKeyFormat);
     return UnicodeStatic::KaafYe(

@@ -28,6 +28,8 @@ struct FarsiInputOptions {
     Callback<TextField&> onDoneFunction;
     /// See AllowedCharacters. When null, a numeric keyboard allows digits, signs and the point.
     QString restrictCharacterRange;
+    /// A tap into the open editor leaves the caret after the last character.
+    bool caretAtEnd = false;
 };
 
 /// Makes a field of the art editable. The field stays the model but is not seen: a shaped copy
@@ -35,8 +37,9 @@ struct FarsiInputOptions {
 /// Event::CHANGE on it.
 ///
 /// A commit normalises the text into the field and sends on it Event::CHANGE, Event::CLOSE and
-/// TEXT_FIELD_CLOSED. An open edit is also committed when the field leaves the stage, or the
-/// application the foreground.
+/// TEXT_FIELD_CLOSED. Normalising takes out line breaks at either end, and in a field of one line
+/// also turns those within into blanks. An open edit is also committed when the field leaves the
+/// stage, or the application the foreground.
 class FarsiInputCorrection : public Object {
 public:
     struct Settings {

@@ -8,7 +8,9 @@
 #include "runtime/display/TouchEvent.h"
 #include "runtime/host/Options.h"
 
+#include <QGuiApplication>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWidget>
 
 #include <algorithm>
@@ -52,6 +54,10 @@ QSize Stage::fullScreenSize() const {
 Ref<DisplayObject> Stage::placeRoot(const Class& rootClass) {
     return bearChild([&] { return rootClass.create<DisplayObject>(); }, 0, QStringLiteral("root1"),
                      {});
+}
+
+qint64 Stage::doubleClickInterval() {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void Stage::dropFocus() {

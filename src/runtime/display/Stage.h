@@ -40,6 +40,9 @@ public:
     /// Takes the keyboard focus from whichever editor holds it.
     void dropFocus();
 
+    /// The platform's, in milliseconds: two taps closer together make one double tap.
+    static qint64 doubleClickInterval();
+
     QPointF pointerPosition() const { return pointer_; }
     /// Already false while the release is being sent.
     bool isPointerDown() const { return pointerDown_; }

@@ -22,6 +22,8 @@ struct EditorSettings {
     bool bold = false;
     quint32 color = 0;
     TextAlign align = TextAlign::Center;
+    /// A tap leaves the caret after the last character, for a short text that is typed whole.
+    bool caretAtEnd = false;
 };
 
 } // namespace tavelin

@@ -50,6 +50,10 @@ public:
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease: return editor->takesKey(*static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: return editor->takesPointer(*event);
         default: break;
         }
         return false;
@@ -204,6 +208,20 @@ bool NativeEditor::takesKey(const QKeyEvent& event) {
         notify(KeyboardEvent(KeyboardEvent::KEY_UP,
                              isAction ? KeyboardEvent::ACTION : KeyboardEvent::ENTER, true));
     return isAction;
+}
+
+bool NativeEditor::takesPointer(const QEvent& event) {
+    if (!settings_.caretAtEnd)
+        return false;
+    if (event.type() == QEvent::MouseButtonPress) {
+        const Ref<NativeEditor> self = this;
+        const QScopedValueRollback guard(settingText_, true);
+        editor_->setContent(text_, int(text_.size()));
+        if (!widget_->hasFocus())
+            widget_->setFocus(Qt::MouseFocusReason);
+    }
+    // Nor may a drag select a part of the text.
+    return true;
 }
 
 void NativeEditor::notify(Event&& event) {

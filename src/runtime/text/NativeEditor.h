@@ -62,6 +62,8 @@ private:
     void setFocused(bool focused);
     void followKeyboard();
     bool takesKey(const QKeyEvent& event);
+    /// With `caretAtEnd`, takes a tap in place of the widget.
+    bool takesPointer(const QEvent& event);
     void notify(Event&& event);
 
     Weak<Stage> stage_;

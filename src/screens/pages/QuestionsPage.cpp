@@ -146,7 +146,8 @@ void QuestionsPage::refresh() {
     counter_->updateQuestionAnswer(questions_->currentQuestion(),
                                    questions_->showsCurrentQuestionAnswered());
     counter_->select(questions_->currentQuestion());
-    enable(*next_, mayGoOn());
+    // A tap on Next then says why the question cannot be left.
+    enable(*next_, mayGoOn() || !questions_->currentRefusal().isEmpty());
     enable(*previous_, !ending_ && questions_->prevAvailable());
 }
 
@@ -155,6 +156,15 @@ bool QuestionsPage::mayGoOn() const {
         return questions_->nextAvailable();
     return ending_ || !isQuestionsLocked || questions_->isCurrentQuestionAnswered() ||
            !questions_->isCurrentQuestionIsRequired();
+}
+
+bool QuestionsPage::holdsBack() {
+    const QString refusal = questions_->currentRefusal();
+    if (refusal.isEmpty())
+        return false;
+    // Read while the field is put right; it stays until it is closed.
+    Hints::show(Contents::lang().t[refusal], {.delyTime = 0});
+    return true;
 }
 
 void QuestionsPage::commitEditor() {
@@ -166,18 +176,21 @@ void QuestionsPage::nextTapped() {
     commitEditor();
     if (ending_)
         store(OnFailure::Stay);
-    else if (mayGoOn() && !questions_->nextQuestion())
+    else if (!holdsBack() && mayGoOn() && !questions_->nextQuestion())
         askToSubmit();
 }
 
 void QuestionsPage::previousTapped() {
     commitEditor();
-    questions_->preveQuestion();
+    if (!holdsBack())
+        questions_->preveQuestion();
 }
 
 void QuestionsPage::chipTapped(const QuestionEvent& event) {
     commitEditor();
     const auto index = quint32(event.questionIndex);
+    if (index == questions_->currentQuestion() || holdsBack())
+        return;
     if (!isQuestionsLocked || event.isAnswered || index < questions_->currentQuestion())
         questions_->selectQuestion(index);
 }

@@ -41,6 +41,8 @@ private:
     void questionShown();
     void refresh();
     bool mayGoOn() const;
+    /// Stops a move away from a question that holds what cannot be recorded, and says why.
+    bool holdsBack();
     void commitEditor();
     void nextTapped();
     void previousTapped();

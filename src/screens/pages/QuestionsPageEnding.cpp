@@ -32,6 +32,9 @@ void QuestionsPage::askToLeave() {
     if (ending_)
         return store(OnFailure::Leave);
     commitEditor();
+    // What was typed would go without a word.
+    if (holdsBack())
+        return;
     Hints::ask({}, Contents::lang().t["do_you_want_to_leave"],
                {this, [this] { finish(Ending::Left); }});
 }

@@ -2,10 +2,12 @@
 
 #include "foundation/display/Obj.h"
 #include "runtime/art/Theme.h"
+#include "runtime/core/Clock.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Services.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "screens/questions/GozineEvent.h"
 #include "widgets/elements/TextParag.h"
@@ -22,8 +24,16 @@ constexpr double rim = 3;
 GozineItem::GozineItem()
     : area_(getChildByName("area_mc")), paragraph_(Obj::findThisClass<TextParag>(this, true)) {
     setButtonMode(true);
-    addEventListener(MouseEvent::CLICK, this,
-                     [this] { dispatchEvent(GozineEvent(GozineEvent::GOZINE_SELECTED, this)); });
+    addEventListener(MouseEvent::CLICK, this, &GozineItem::tapped);
+}
+
+void GozineItem::tapped() {
+    // A double tap would choose the option and take it back at once.
+    const qint64 now = service<Clock>().elapsed();
+    if (lastTap_ && now - *lastTap_ < Stage::doubleClickInterval())
+        return;
+    lastTap_ = now;
+    dispatchEvent(GozineEvent(GozineEvent::GOZINE_SELECTED, this));
 }
 
 void GozineItem::setUp(const Ref<Option>& gozineData,

@@ -8,8 +8,8 @@ namespace tavelin {
 
 class TextParag;
 
-/// An option button: not selected on frame 1, selected on frame 2. A tap only sends a GozineEvent.
-/// Its art holds `area_mc` and a paragraph.
+/// An option button: not selected on frame 1, selected on frame 2. A tap only sends a GozineEvent;
+/// the second tap of a double tap sends none. Its art holds `area_mc` and a paragraph.
 class GozineItem final : public MovieClip {
 public:
     using Option = FormItemSelectOptionGenerationDataViewModel;
@@ -34,7 +34,11 @@ public:
     Ref<Option> data;
 
 private:
+    void tapped();
+
     Ref<DisplayObject> area_;
+    /// On the application's clock, of the last tap that counted.
+    std::optional<qint64> lastTap_;
     Ref<TextParag> paragraph_;
 };
 

@@ -35,6 +35,9 @@ public:
     /// Whether the question counter ticks it; by default when it is answered.
     virtual bool showsAnswered() const { return isAnswered(); }
     bool isAnswerRequired() const { return question_->IsRequired; }
+    /// Why what was typed cannot be recorded, as the id of the language's text; empty when it can
+    /// be, or nothing was typed. The question is then left only once it is mended or cleared.
+    virtual QString refusal() const { return {}; }
 
 protected:
     /// Lays out the inputs of one sub-question, or of a question that has none, from `currentY`

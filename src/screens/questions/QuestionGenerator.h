@@ -31,6 +31,8 @@ public:
     bool isCurrentQuestionIsRequired() const { return view_->isAnswerRequired(); }
 
     bool isCurrentQuestionAnswered() const { return view_ && view_->isAnswered(); }
+    /// See QuestionBase::refusal.
+    QString currentRefusal() const { return view_ ? view_->refusal() : QString(); }
     /// What the question counter shows of the current question.
     bool showsCurrentQuestionAnswered() const { return view_ && view_->showsAnswered(); }
 

@@ -20,8 +20,18 @@ double QuestionInputDate::createInputs(double currentY, const Ref<FormItemViewMo
     return field_->y() + field_->height();
 }
 
+QString QuestionInputDate::refusal() const {
+    const bool isTyped = !(field_->yearTF->text() + field_->monthTF->text() + field_->dayTF->text())
+                              .trimmed()
+                              .isEmpty();
+    return isTyped && !field_->date() ? QStringLiteral("date_not_recorded") : QString();
+}
+
 void QuestionInputDate::dateChanged() {
     const std::optional<Date> date = field_->date();
+    const bool isComplete = !field_->yearTF->text().isEmpty() &&
+                            !field_->monthTF->text().isEmpty() && !field_->dayTF->text().isEmpty();
+    field_->changeColor(isComplete && !date ? 2 : 1);
     record(date ? std::optional(ServerDate::dateToServerDate2(date)) : std::nullopt);
 }
 

@@ -6,11 +6,13 @@ namespace tavelin {
 
 class PopFieldDate;
 
-/// A date question, answered while its three parts form a date. Its art holds `date_container_mc`
-/// with `anser_field_mc` in it.
+/// A date question, answered while its three parts form a date. Three full parts that form none
+/// show as wrong. Its art holds `date_container_mc` with `anser_field_mc` in it.
 class QuestionInputDate final : public QuestionInputBase {
 public:
     QuestionInputDate();
+
+    QString refusal() const override;
 
 protected:
     double createInputs(double currentY, const Ref<FormItemViewModel>& buttonsSubQuestoin,

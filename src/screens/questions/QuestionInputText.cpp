@@ -1,11 +1,9 @@
 #include "screens/questions/QuestionInputText.h"
 
 #include "content/pages/Contents.h"
-#include "runtime/core/Numbers.h"
+#include "content/text/TypedNumber.h"
 #include "widgets/fields/PopField.h"
 #include "widgets/popup/Hints.h"
-
-#include <cmath>
 
 namespace tavelin {
 
@@ -19,8 +17,8 @@ double QuestionInputText::createInputs(double currentY, const Ref<FormItemViewMo
     place(*field_, currentY);
     keyboard_.startOnce(1, {this, &QuestionInputText::openEditor});
     // CHANGE alone would come only when the editor closes, and leave Next disabled until then.
-    for (const EventType type : {PopField::RENDER, Event::CHANGE})
-        field_->addEventListener(type, this, &QuestionInputText::textChanged);
+    field_->addEventListener(PopField::RENDER, this, &QuestionInputText::textChanged);
+    field_->addEventListener(Event::CHANGE, this, &QuestionInputText::editorClosed);
     return field_->y() + field_->height();
 }
 
@@ -34,7 +32,6 @@ bool QuestionInputText::asksForNumber() const {
 }
 
 KeyboardKind QuestionInputText::keyboard() const {
-    // Its field reads a comma, an Arabic comma or a slash between digits as the decimal point.
     if (kind() == QuestionKind::SecondNumber)
         return KeyboardKind::Decimal;
     return asksForNumber() ? KeyboardKind::Number : KeyboardKind::Default;
@@ -46,16 +43,33 @@ void QuestionInputText::openEditor() {
         field_->activateKeyBoard();
 }
 
+QString QuestionInputText::refusal() const {
+    return isRefused_ ? QStringLiteral("number_not_recorded") : QString();
+}
+
+std::optional<QString> QuestionInputText::answerFor(const QString& text) const {
+    if (!asksForNumber() || !Contents::config().flag("controllInputTypes") || text.isEmpty())
+        return text;
+    return TypedNumber::plain(text, {.slashIsPoint = kind() == QuestionKind::SecondNumber});
+}
+
 void QuestionInputText::textChanged() {
     // An editor that only opened and closed has answered nothing.
     if (field_->text() == text_)
         return;
     text_ = field_->text();
-    const bool isRefused = asksForNumber() && Contents::config().flag("controllInputTypes") &&
-                           std::isnan(toNumber(text_));
+    const std::optional<QString> answer = answerFor(text_);
     // Refused where it is typed, and not turned into some other number.
-    field_->colorChange(isRefused ? 2 : 1);
-    record(isRefused ? std::nullopt : std::optional(text_));
+    isRefused_ = !answer;
+    field_->colorChange(isRefused_ ? 2 : 1);
+    record(answer);
+}
+
+void QuestionInputText::editorClosed() {
+    textChanged();
+    // What is recorded shows, so that a misreading of what was typed can be seen.
+    if (const std::optional<QString> answer = answerFor(text_); answer && *answer != text_)
+        field_->setText(*answer);
 }
 
 } // namespace tavelin

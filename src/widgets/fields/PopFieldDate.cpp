@@ -41,15 +41,17 @@ void PopFieldDate::setUp(const QString& tagName, std::optional<Date> defaultDate
         }
     }
 
-    const auto partOf = [this](const char* name, int digits) {
+    const auto partOf = [this](const char* name, int digits, int index) {
         Ref<TextField> field = part<TextField>(name);
         field->setMaxChars(digits);
         field->addEventListener(Event::CHANGE, this, &PopFieldDate::partChanged);
+        field->addEventListener(FarsiInputCorrectionEvent::TEXT_FIELD_SELECTED, this,
+                                [this, index] { partOpened(index); });
         return field;
     };
-    yearTF = partOf("year_txt", 4);
-    monthTF = partOf("month_txt", 2);
-    dayTF = partOf("day_txt", 2);
+    yearTF = partOf("year_txt", 4, 0);
+    monthTF = partOf("month_txt", 2, 1);
+    dayTF = partOf("day_txt", 2, 2);
     showDate(defaultDate);
 }
 
@@ -76,18 +78,28 @@ void PopFieldDate::showDate(std::optional<Date> date) {
     const auto bind = [&](TextField& field, const QString& text, ReturnKeyLabel returnKey,
                           const Callback<>& done) {
         field.setText(text);
+        // Between the digits, a backspace would leave the other digit, and the next digit typed
+        // would fill the part with a number that nobody meant.
         return FarsiInputCorrection::setUp(field, {.softKeyFormat = KeyboardKind::Number,
                                                    .convertArabic = options_.isArabic,
                                                    .clearAfterClicked = !date,
                                                    .ReturnLable = returnKey,
-                                                   .onDoneFunction = {this, [done] { done(); }}});
+                                                   .onDoneFunction = {this, [done] { done(); }},
+                                                   .caretAtEnd = true});
     };
     yearEditor_ = bind(*yearTF, texts[0], ReturnKeyLabel::Next,
                        {this, [this] { monthEditor_->focuseOnStageText(); }});
     monthEditor_ = bind(*monthTF, texts[1], ReturnKeyLabel::Next,
                         {this, [this] { dayEditor_->focuseOnStageText(); }});
     dayEditor_ = bind(*dayTF, texts[2], options_.returnKey, options_.onTypedFunction);
+    for (int part = 0; part < 3; ++part)
+        partOpened(part);
     showHints();
+}
+
+void PopFieldDate::partOpened(int part) {
+    const Ref<TextField>* parts[] = {&yearTF, &monthTF, &dayTF};
+    typed_[size_t(part)].restart((*parts[part])->text());
 }
 
 void PopFieldDate::showHints() {
@@ -100,16 +112,21 @@ void PopFieldDate::showHints() {
 }
 
 void PopFieldDate::partChanged() {
-    const auto isFull = [](const FarsiInputCorrection& editor, const TextField& field) {
-        return editor.editing() && field.text().size() >= field.maxChars();
+    typed_[0].follow(yearTF->text());
+    typed_[1].follow(monthTF->text());
+    typed_[2].follow(dayTF->text());
+    // A part that still holds one of its old digits is being corrected, and stays open.
+    const auto isFull = [](const FarsiInputCorrection& editor, const TextField& field,
+                           const TypedSince& typed) {
+        return editor.editing() && field.text().size() >= field.maxChars() && typed.isAllTyped();
     };
     // Opening one editor closes the other. Closing it here would also start its done call-back,
     // which could take the editor back from a fast typist.
-    if (isFull(*yearEditor_, *yearTF))
+    if (isFull(*yearEditor_, *yearTF, typed_[0]))
         monthEditor_->focuseOnStageText();
-    else if (isFull(*monthEditor_, *monthTF))
+    else if (isFull(*monthEditor_, *monthTF, typed_[1]))
         dayEditor_->focuseOnStageText();
-    else if (isFull(*dayEditor_, *dayTF))
+    else if (isFull(*dayEditor_, *dayTF, typed_[2]))
         dayEditor_->closeKeyBoard();
     showHints();
     dispatchEvent(Event(Event::CHANGE));
@@ -126,9 +143,20 @@ std::optional<Date> PopFieldDate::date() const {
         return std::nullopt;
 
     const Date::Fields typed{toInt32(year), toInt32(month) - 1, toInt32(day)};
-    if (typed.fullYear >= firstGregorianYear)
-        return Date::fromLocal(typed);
-    return DateShamsi::shamsiToMiladi(DateShamsi(typed.fullYear, typed.month, typed.date));
+    // A day beyond the month's end would carry into the next month: a date nobody typed.
+    if (typed.fullYear >= firstGregorianYear) {
+        const Date date = Date::fromLocal(typed);
+        const Date::Fields back = date.local();
+        if (back.fullYear != typed.fullYear || back.month != typed.month || back.date != typed.date)
+            return std::nullopt;
+        return date;
+    }
+    const Date date =
+        DateShamsi::shamsiToMiladi(DateShamsi(typed.fullYear, typed.month, typed.date));
+    const MyShamsi back = MyShamsi::miladiToShamsi(date);
+    if (back.fullYear != typed.fullYear || back.month() != typed.month || back.date != typed.date)
+        return std::nullopt;
+    return date;
 }
 
 void PopFieldDate::step(Step by) {

@@ -3,6 +3,9 @@
 #include "content/input/FarsiInputCorrection.h"
 #include "runtime/core/Date.h"
 #include "widgets/fields/PopFieldInterface.h"
+#include "widgets/fields/TypedSince.h"
+
+#include <array>
 
 namespace tavelin {
 
@@ -17,7 +20,8 @@ struct PopFieldDateOptions {
     Callback<> onTypedFunction;
 };
 
-/// A date in three parts; a full part hands the editor on to the next. Its art holds `back_mc`,
+/// A date in three parts. A tap into a part leaves the caret at its end, and a part that is full of
+/// digits typed since its editor opened hands the editor on to the next. Its art holds `back_mc`,
 /// `tag_txt`, `year_txt`, `month_txt` and `day_txt`, and may hold steppers and hints
 /// (`year_hint_mc`, `month_hint_mc`, `day_hint_mc`). Sends Event::CHANGE
 /// after every change of a part and every step.
@@ -30,8 +34,9 @@ public:
     void setUp(const QString& tagName, std::optional<Date> defaultDate = {},
                PopFieldDateOptions options = {});
 
-    /// Local midnight of the typed date; none while it is incomplete or out of range. The year
-    /// alone tells the calendar, and one below 100 is a solar year of the 1300s.
+    /// Local midnight of the typed date; none while it is incomplete, out of range or no day of
+    /// its calendar (a 31st of Mehr, a 30th of Esfand in a common year). The year alone tells the
+    /// calendar, and one below 100 is a solar year of the 1300s.
     std::optional<Date> date() const;
     void activateKeyBoard() { yearEditor_->focuseOnStageText(); }
 
@@ -56,12 +61,15 @@ private:
     /// A part's hint, when its art has one, shows while the part is empty.
     void showHints();
     void partChanged();
+    void partOpened(int part);
     void step(Step by);
 
     PopFieldDateOptions options_;
     Ref<FarsiInputCorrection> yearEditor_;
     Ref<FarsiInputCorrection> monthEditor_;
     Ref<FarsiInputCorrection> dayEditor_;
+    /// Of the year, month and day.
+    std::array<TypedSince, 3> typed_;
 };
 
 } // namespace tavelin

@@ -136,6 +136,28 @@ TEST_F(FarsiInputTest, EnterClosesOneLineAndBreaksSeveral) {
     EXPECT_THAT(done, ElementsAre("a"));
 }
 
+TEST_F(FarsiInputTest, NoLineBreakEndsATextNorStandsInOneLine) {
+    const auto line = addField("a", 100);
+    const auto area = addField("b", 200, 3);
+    FarsiInputCorrection::setUp(*line);
+    FarsiInputCorrection::setUp(*area);
+
+    driver().tap(line);
+    QGuiApplication::clipboard()->setText("\nSeen\r\ntwice\n");
+    QMetaObject::invokeMethod(&editor(), "paste");
+    EXPECT_EQ(line->text(), "Seen twice");
+
+    driver().tap(area);
+    driver().key(Qt::Key_Return);
+    driver().type("x");
+    driver().key(Qt::Key_Return);
+    driver().type("y");
+    driver().key(Qt::Key_Return);
+    EXPECT_EQ(area->text(), "x\ry") << "while it is typed";
+    driver().tap(QPointF(10, 700));
+    EXPECT_EQ(area->text(), "x\ry");
+}
+
 TEST_F(FarsiInputTest, AnOpenEditSurvivesLeavingTheStageAndTheBackground) {
     const auto field = addField("a", 100);
     field->setText("yyyy");

@@ -1,11 +1,16 @@
+#include "content/input/ShapedCopy.h"
 #include "content/language/Language.h"
 #include "content/pages/Contents.h"
+#include "content/shaping/UnicodeStatic.h"
 #include "screens/questions/DentalItem.h"
 #include "screens/questions/InterviewTest.h"
 #include "support/ScopedZone.h"
 #include "widgets/fields/PopField.h"
 #include "widgets/fields/PopFieldDate.h"
 #include "widgets/popup/PopButton.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 namespace tavelin {
 namespace {
@@ -33,6 +38,37 @@ TEST_F(QuestionViews, ASingleChoiceHoldsOneAnswerForEachSubQuestion) {
     EXPECT_TRUE(!selected(0) && selected(1) && selected(2) && !selected(3));
     tap(option(1));
     EXPECT_EQ(answers(), QStringList{"100002:101:"});
+}
+
+TEST_F(QuestionViews, ADoubleTapChoosesOnceAndALaterTapTakesTheChoiceBack) {
+    sample.add(Single, 2);
+    sample.add(Multiple, 2);
+    sample.add(Text);
+    begin();
+    const qint64 apart = Stage::doubleClickInterval() * 3 / 8;
+    for (const int question : {1, 2}) {
+        SCOPED_TRACE(question);
+        driver().tap(option(1));
+        advance(apart);
+        driver().tap(option(1));
+        settle();
+        EXPECT_TRUE(option(1)->isSelected());
+        EXPECT_EQ(answers().filter(QRegularExpression(QStringLiteral("^%1:").arg(question))),
+                  QStringList{QStringLiteral("%1:%2:").arg(question).arg(question * 100 + 2)});
+        EXPECT_TRUE(questions()->showsCurrentQuestionAnswered()) << "The counter ticks it";
+
+        tap(option(1));
+        EXPECT_FALSE(option(1)->isSelected()) << "A deliberate second tap";
+
+        // Taps on two options are two taps, however close.
+        driver().tap(option(0));
+        advance(apart);
+        driver().tap(option(1));
+        settle();
+        EXPECT_TRUE(option(1)->isSelected());
+        EXPECT_EQ(option(0)->isSelected(), question == 2);
+        next();
+    }
 }
 
 TEST_F(QuestionViews, RecordsAreCountedAndAnUnknownKindIsMultipleChoice) {
@@ -123,6 +159,81 @@ TEST_F(QuestionViews, TheFreeTextOptionKeepsWhatWasTypedBesideOtherChoices) {
     EXPECT_EQ(find<PopField>()->text(), "");
 }
 
+TEST_F(QuestionViews, TheEnterThatEndsATextIsNoPartOfIt) {
+    sample.add(Single, 1)->Item->IsNewListItemAllowed = true;
+    sample.add(Text);
+    sample.add(Text);
+    begin();
+    tap(option(1));
+    typeInto(find<PopField>(), "نخ دندان");
+    driver().key(Qt::Key_Return);
+    tapDialogButton("answer_button");
+    EXPECT_EQ(answers(), QStringList{"1:-1:نخ دندان"});
+    tap(option(1));
+    tap(option(1));
+    typeInto(find<PopField>(), "");
+    driver().key(Qt::Key_Return);
+    driver().type("مسواک");
+    driver().key(Qt::Key_Return);
+    driver().type("نخ");
+    driver().key(Qt::Key_Return);
+    tapDialogButton("answer_button");
+    EXPECT_EQ(answers(), QStringList{"1:-1:مسواك\rنخ"}) << "A line between stays";
+
+    next();
+    driver().type("پاسخگو همکاری کرد");
+    driver().key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(answers().last(), "2:0:پاسخگو همكاري كرد");
+    next();
+    EXPECT_EQ(current(), 3);
+}
+
+TEST_F(QuestionViews, ALongAnswerShowsThatItGoesOnAndCanBeReadWhileEdited) {
+    sample.add(Text);
+    sample.add(Text);
+    begin();
+    const QString answer =
+        QStringList{"پاسخگو در ابتدا همکاری نمی‌کرد",
+                    "ولی پس از توضیح هدف پژوهش",
+                    "همهٔ پرسش‌ها را با حوصله پاسخ داد",
+                    "و گفت که سال گذشته دو بار به درمانگاه رفته است"}
+            .join(u' ');
+    driver().type(answer);
+    settle();
+    const auto editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), answer);
+    driver().key(Qt::Key_Home);
+    driver().shot();
+    EXPECT_TRUE(
+        editor->rect().contains(editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()))
+        << "The start scrolls into view";
+    saveShot("questions-long-answer-editing");
+
+    driver().key(Qt::Key_Return);
+    settle();
+    saveShot("questions-long-answer");
+    const auto copy = find<ShapedCopy>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->numLines(), 1);
+    EXPECT_LE(copy->textWidth(), copy->width());
+    EXPECT_TRUE(copy->text().startsWith(u'…')) << "Its left end, where a line of Persian ends";
+    EXPECT_EQ(answers(), QStringList{"1:0:" + UnicodeStatic::KaafYe(answer)});
+
+    next();
+    driver().type("Seen twice at the clinic last year: once for a filling and once for a check-up, "
+                  "both in spring");
+    driver().key(Qt::Key_Return);
+    settle();
+    saveShot("questions-long-latin-answer");
+    EXPECT_TRUE(find<ShapedCopy>()->text().endsWith(u'…')) << "Where a line of English ends";
+    typeInto(find<PopField>(), "کوتاه");
+    driver().key(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(find<ShapedCopy>()->text().contains(u'…'));
+}
+
 TEST_F(QuestionViews, ANumberQuestionHoldsOnlyNumbersAndFollowsEveryKey) {
     sample.add(Number, 0, 5)->IsRequired = true;
     begin();
@@ -139,37 +250,109 @@ TEST_F(QuestionViews, ANumberQuestionHoldsOnlyNumbersAndFollowsEveryKey) {
     EXPECT_FALSE(isEnabled("next_mc"));
 }
 
-TEST_F(QuestionViews, ANumberKeepsTheValueThatWasTypedOrIsShownAsWrong) {
+TEST_F(QuestionViews, ANumberIsRecordedPlainAndShownAsRecordedOrIsShownAsWrong) {
     constexpr int decimal = 7;
     const struct {
         int kind;
         const char* typed;
         const char* recorded; // null: refused
     } cases[] = {
-        {decimal, "12,5", "12.5"}, {decimal, "12،5", "12.5"}, {decimal, "۱۲/۵", "12.5"},
-        {decimal, "۱۲٫۵", "12.5"}, {decimal, "−1,5", "-1.5"}, {Number, "1e5", "1e5"},
-        {Number, "−12", "-12"},    {Number, "۱۲٫۵", "12.5"},  {Number, "12,5", nullptr},
-        {Number, "1۲a", nullptr},  {decimal, "12,", nullptr}, {decimal, "1/2/3", nullptr},
+        {decimal, "1,250,000", "1250000"}, {decimal, "۱٬۲۵۰٬۰۰۰", "1250000"},
+        {Number, "1٬250", "1250"},         {decimal, "1,250.5", "1250.5"},
+        {decimal, "12,5", "12.5"},         {decimal, "۱۲/۵", "12.5"},
+        {decimal, "−1,5", "-1.5"},         {Number, "۱۲٫۵", "12.5"},
+        {Number, "1.250.000", nullptr},    {decimal, "1.250,5", nullptr},
+        {Number, "1e5", nullptr},          {Number, "Infinity", nullptr},
+        {Number, "0x10", nullptr},         {decimal, "12,", nullptr},
     };
     for (const auto& each : cases)
         sample.add(each.kind);
+    sample.add(Text);
     begin();
     for (int question = 1; const auto& each : cases) {
         SCOPED_TRACE(each.typed);
         const Ref<PopField> field = find<PopField>();
-        typeInto(field, QString::fromUtf8(each.typed));
-        const QStringList recorded =
-            answers().filter(QRegularExpression(QStringLiteral("^%1:").arg(question)));
+        const QString typed = QString::fromUtf8(each.typed);
+        typeInto(field, typed);
+        driver().key(Qt::Key_Return);
+        settle();
+        if (question == 1)
+            saveShot("questions-number-recorded");
         const bool isRefused = each.recorded == nullptr;
-        EXPECT_EQ(recorded,
+        EXPECT_EQ(answers().filter(QRegularExpression(QStringLiteral("^%1:").arg(question))),
                   isRefused
                       ? QStringList()
                       : QStringList{QStringLiteral("%1:0:%2").arg(question).arg(each.recorded)});
         EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), isRefused ? 2 : 1);
-        EXPECT_EQ(field->text().size(), QString::fromUtf8(each.typed).size()) << "nothing left out";
+        EXPECT_EQ(field->text(), isRefused ? typed : QString::fromUtf8(each.recorded))
+            << "What is recorded shows; nothing typed is left out";
+
+        // An optional question is not left with an amount that went unrecorded.
         next();
+        if (isRefused) {
+            EXPECT_EQ(current(), question);
+            EXPECT_TRUE(dialogShows("number_not_recorded"));
+            if (question == 9)
+                saveShot("questions-number-refused");
+            tapDialogButton("back");
+            typeInto(field, "");
+            next();
+        }
+        EXPECT_EQ(current(), question + 1);
         ++question;
     }
+}
+
+TEST_F(QuestionViews, NoMoveLeavesAQuestionWithAnUnrecordedAnswer) {
+    const ScopedZone zone("Asia/Tehran");
+    sample.add(Single, 2);
+    sample.add(Number)->IsRequired = true;
+    sample.add(Day);
+    begin();
+    tap(option(0));
+    next();
+    typeInto(find<PopField>(), "1.5.2");
+    EXPECT_TRUE(isEnabled("next_mc")) << "so that a tap says why";
+    const std::function<void()> moves[] = {[&] { next(); }, [&] { previous(); },
+                                           [&] { tap(chip(1)); }, [&] { pressBack(); }};
+    for (const auto& move : moves) {
+        move();
+        EXPECT_EQ(current(), 2);
+        EXPECT_TRUE(dialogShows("number_not_recorded"));
+        tapDialogButton("back");
+    }
+    typeInto(find<PopField>(), "15");
+    next();
+
+    // A date that the calendar does not have, and one left half typed.
+    const auto field = find<PopFieldDate>();
+    tap(field->yearTF);
+    driver().type("14041230");
+    settle();
+    EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), 2) << "1404 is common";
+    saveShot("questions-date-impossible");
+    EXPECT_EQ(answers(), (QStringList{"1:101:", "2:0:15"}));
+    previous();
+    pass(10'000);
+    EXPECT_TRUE(dialogShows("date_not_recorded")) << "until it is closed";
+    saveShot("questions-date-refused");
+    tapDialogButton("back");
+    tap(field->dayTF);
+    driver().key(Qt::Key_Backspace);
+    driver().key(Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), 1);
+    previous();
+    EXPECT_EQ(current(), 3);
+    EXPECT_TRUE(dialogShows("date_not_recorded"));
+    tapDialogButton("back");
+    for (auto part : {field->yearTF, field->monthTF}) {
+        tap(part);
+        for (int i = 0; i < 4; ++i)
+            driver().key(Qt::Key_Backspace);
+    }
+    previous();
+    EXPECT_EQ(current(), 2) << "Clearing the field skips the question";
 }
 
 TEST_F(QuestionViews, AnyTextIsANumberWhenTheCheckIsOff) {
@@ -199,6 +382,48 @@ TEST_F(QuestionViews, ADateIsShownAgainAndReachesTheServer) {
     next();
     submit();
     EXPECT_EQ(receivedAnswers(), QStringList{"1:0:2025-03-26T00:00:00+03:30"});
+}
+
+TEST_F(QuestionViews, ACorrectedDateIsTheDateTyped) {
+    const ScopedZone zone("Asia/Tehran");
+    sample.add(Day);
+    sample.add(Single, 1);
+    begin();
+    const auto field = find<PopFieldDate>();
+    const auto backspaces = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            driver().key(Qt::Key_Backspace);
+    };
+    tap(field->yearTF);
+    driver().type("13651340");
+    EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), 2);
+    tap(field->monthTF);
+    backspaces(3);
+    driver().type("06");
+    // The day's editor is open by now, and a tap lands between the digits that it draws.
+    driver().shot();
+    tap(field->dayTF);
+    backspaces(3);
+    driver().type("31");
+    settle();
+    EXPECT_EQ(field->yearTF->text() + u'/' + field->monthTF->text() + u'/' + field->dayTF->text(),
+              "1365/06/31");
+    EXPECT_EQ(answers(), QStringList{"1:0:1986-09-22T00:00:00+03:30"});
+
+    // An old digit left in a part keeps it open, however full it is.
+    driver().shot();
+    tap(field->monthTF);
+    driver().shot();
+    tap(field->monthTF);
+    driver().key(Qt::Key_Backspace);
+    driver().type("9");
+    driver().key(Qt::Key_Backspace);
+    driver().type("7");
+    EXPECT_EQ(field->monthTF->text(), "07");
+    EXPECT_EQ(field->dayTF->text(), "31");
+    EXPECT_EQ(answers(), QStringList{}) << "Mehr has 30 days";
+    EXPECT_EQ(field->getChildByName<MovieClip>("back_mc")->currentFrame(), 2);
+    saveShot("questions-date-corrected");
 }
 
 TEST_F(QuestionViews, EachToothKeepsItsOwnChoice) {
