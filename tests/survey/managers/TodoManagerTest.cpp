@@ -71,6 +71,12 @@ TEST_F(TodoManagerTest, AnEmptyListIsNotAcknowledged) {
     signIn();
     EXPECT_EQ(takeHeard(), "TODOS_READY ALL_FORMS_READY");
     EXPECT_EQ(http->count("Acknowledge"), 0);
+
+    // It is a real answer, so it is kept for offline use.
+    server.misbehave({Fault::Offline});
+    relaunch();
+    ASSERT_TRUE(todos()->getTodos());
+    EXPECT_TRUE(todos()->getTodos()->empty());
 }
 
 TEST_F(TodoManagerTest, TheListIsRetriedEverMoreSlowly) {
@@ -139,9 +145,9 @@ TEST_F(TodoManagerTest, ATodoWithAnIncompleteFormIsLeftOutUntilTheFormIsMended) 
     EXPECT_THAT(listed(), ElementsAre(13, 14));
     EXPECT_EQ(todos()->getFormFromTodoId(13)->totalQuestions(), 1);
 
+    // A form without its `Form` or its questions does not fit, so it is asked for again.
     server.edit([&](SurveyService& service) { service.data = whole; });
-    todos()->startUpdating();
-    settle();
+    passSeconds(5);
     EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
 }
 
@@ -177,10 +183,24 @@ TEST_F(TodoManagerTest, AReplyThatDoesNotFitItsRecordsIsRetriedAndNotKept) {
     signIn();
     ASSERT_THAT(listed(), ElementsAre(11, 12, 13, 14));
     const std::pair<const char*, const char*> misfits[] = {
-        {"feedback/todo/getmine", "5"},  {"feedback/todo/getmine", "[null]"},
-        {"feedback/todo/getmine", "{}"}, {"feedback/todo/getmine", "[{}]"},
-        {"Feedback/Todo/Form", "{}"},    {"Feedback/Todo/Form", "[null]"},
+        {"feedback/todo/getmine", "5"},
+        {"feedback/todo/getmine", "[null]"},
+        {"feedback/todo/getmine", "{}"},
+        {"feedback/todo/getmine", "[{}]"},
+        {"Feedback/Todo/Form", "{}"},
+        {"Feedback/Todo/Form", "[null]"},
         {"Feedback/Todo/Form", "12"},
+        // One level deeper: a todo without its assignment or form, a form without its parts.
+        {"feedback/todo/getmine", R"([{"Todo":5}])"},
+        {"feedback/todo/getmine", R"([{"FormId":"x"}])"},
+        {"feedback/todo/getmine", R"([{"Todo":{"Id":11},"FormId":"x"}, {"Todo":{},"FormId":101}])"},
+        {"feedback/todo/getmine", R"([{"Todo":{"Id":11},"FormId":101,"Project":null}])"},
+        {"Feedback/Todo/Form", R"({"Form":null,"Items":{"Items":[]}})"},
+        {"Feedback/Todo/Form", R"({"Form":5,"Items":{"Items":[]}})"},
+        {"Feedback/Todo/Form", R"({"Form":{"Id":4294967397},"Items":{"Items":[]}})"},
+        {"Feedback/Todo/Form", R"({"Form":{"Id":101},"Items":5})"},
+        {"Feedback/Todo/Form", R"({"Form":{"Id":101},"Items":{"SelectOptions":[]}})"},
+        {"Feedback/Todo/Form", R"({"Form":{"Id":101},"Items":{"Items":{}}})"},
     };
     for (const auto& [endpoint, model] : misfits) {
         SCOPED_TRACE(std::string(endpoint) + " " + model);

@@ -35,7 +35,8 @@ protected:
     }
     QString takeHeard() { return std::exchange(heard, {}).join(u' '); }
 
-    static constexpr const char* oneTodo = R"({"error":false,"model":[{"FormId":5}]})";
+    static constexpr const char* oneTodo =
+        R"({"error":false,"model":[{"Todo":{"Id":1},"FormId":5}]})";
     ScriptedHttp& http = ScriptedHttp::install();
     QStringList heard;
 };
