@@ -29,7 +29,7 @@ TodoManager::TodoManager(qint64 TaskReloadTime)
 }
 
 void TodoManager::startUpdating() {
-    if (std::exchange(loading_, true))
+    if (std::exchange(loading_, true) && !listFailing_)
         return;
     refresh_.stop();
     service_todos_->load();
@@ -46,7 +46,7 @@ void TodoManager::clear() {
         service_todos_->cansel();
     service_acknowledge_ = nullptr;
     downloads_->cancel();
-    loading_ = hasList_ = settled_ = false;
+    loading_ = hasList_ = settled_ = listFailing_ = retryingBehind_ = false;
     selectedTodoId_ = -1;
     todos_.clear();
     wholeList_.clear();
@@ -107,10 +107,19 @@ bool TodoManager::selectTodo(int todoId) {
 }
 
 void TodoManager::listArrived() {
-    retryDelay_ = ReloadTimeOut;
+    listFailing_ = false;
+    const bool wasBehind = std::exchange(retryingBehind_, service_todos_->replacedAFailure());
+    if (retryingBehind_)
+        retryList();
+    else
+        retryDelay_ = ReloadTimeOut;
     const QString reply = service_todos_->pureData();
     const bool isChanged = std::exchange(lastListReply_, reply) != reply;
+    // What is shown already needs no second notice while the server goes on refusing.
+    if (wasBehind && retryingBehind_ && !isChanged && !loading_)
+        return;
     if (isChanged) {
+        loading_ = true;
         todos_ = JSONParser::makeCopy(service_todos_->data);
         keepUsableTodos(todos_);
         wholeList_ = todos_;
@@ -125,13 +134,20 @@ void TodoManager::listArrived() {
 }
 
 void TodoManager::listFailed() {
+    listFailing_ = true;
+    retryList();
+    dispatchEvent(FeedBackEvent(FeedBackEvent::TODOS_FAILED, false));
+}
+
+void TodoManager::retryList() {
     service_todos_->reLoad(retryDelay_);
     retryDelay_ = std::min(retryDelay_ + ReloadTimeOut, maxReloadTime);
 }
 
 void TodoManager::formArrived(const Ref<FormFormViewModel>& form,
-                              const Ref<TodoFormViewModel>& /*todo*/) {
-    retryDelay_ = ReloadTimeOut;
+                              const Ref<TodoFormViewModel>& /*todo*/, bool fromServer) {
+    if (fromServer)
+        retryDelay_ = ReloadTimeOut;
     if (!form) {
         // The next refresh asks for the form again, even if the list is the same.
         lastListReply_.clear();

@@ -11,8 +11,10 @@ namespace tavelin {
 /// Keeps the member's todos and their questionnaires up to date, and at hand without a connection.
 /// A refresh sends TODOS_READY, a FORM_READY for each form when the list has changed, and
 /// ALL_FORMS_READY once each form has come or failed once. From then on only the todos whose form
-/// is at hand are listed; a form that comes later sends FORM_READY and ALL_FORMS_READY again. What
-/// it hands out is complete in the sense of UsableRecords.h; unless a copy is promised, it is the
+/// is at hand are listed; a form that comes later sends FORM_READY and ALL_FORMS_READY again. A
+/// list that cannot be had sends TODOS_FAILED at each attempt; one that the server refuses is
+/// answered by the stored list, and asked for again behind it until the server gives one. What it
+/// hands out is complete in the sense of UsableRecords.h; unless a copy is promised, it is the
 /// cached record itself.
 class TodoManager final : public EventDispatcher {
 public:
@@ -23,7 +25,8 @@ public:
     /// The milliseconds from one refresh to the next; 0 means 10000.
     explicit TodoManager(qint64 TaskReloadTime = 0);
 
-    /// Does nothing while a refresh is under way.
+    /// Does nothing while a refresh is under way, unless it waits to ask for the list again: then
+    /// it asks at once.
     void startUpdating();
     /// A refresh that this breaks off counts as under way until `clear`.
     void stopUpdating();
@@ -56,7 +59,9 @@ public:
 private:
     void listArrived();
     void listFailed();
-    void formArrived(const Ref<FormFormViewModel>& form, const Ref<TodoFormViewModel>& todo);
+    void retryList();
+    void formArrived(const Ref<FormFormViewModel>& form, const Ref<TodoFormViewModel>& todo,
+                     bool fromServer);
     void allFormsArrived();
     /// Whether that changed the list.
     bool listReadyTodos();
@@ -79,6 +84,10 @@ private:
     Timer refresh_;
     int selectedTodoId_ = -1;
     bool loading_ = false;
+    /// The last attempt at the list brought nothing, and another is on its way.
+    bool listFailing_ = false;
+    /// The stored list stands in for one that the server refused, and the list is asked for again.
+    bool retryingBehind_ = false;
 };
 
 } // namespace tavelin

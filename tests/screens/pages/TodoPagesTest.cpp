@@ -86,6 +86,43 @@ TEST_F(TodoPagesTest, SeveralProjectsComeFirstAndARefreshReturnsToThem) {
     EXPECT_TRUE(find("no_link_mc"));
 }
 
+TEST_F(TodoPagesTest, ARefusedListShowsTheStoredOneAtOnce) {
+    launchAndSignIn();
+    for (const QByteArray& refusal : {QByteArray(), QByteArray(R"({"error":true})"),
+                                      QByteArray(R"({"error":false,"model":5})")}) {
+        SCOPED_TRACE(refusal.constData());
+        server.behave();
+        if (refusal.isEmpty())
+            server.misbehave({Fault::Failure, "feedback/todo/getmine", 7, 500});
+        else
+            server.misbehave({Fault::Reply, "feedback/todo/getmine", 0, 200, refusal});
+        relaunch();
+        EXPECT_TRUE(shows(oralHealth));
+        EXPECT_FALSE(find<PreLoaderClass>());
+    }
+}
+
+TEST_F(TodoPagesTest, WithNoListAtAllTheDashboardSaysSoAndTriesAgain) {
+    server.misbehave({Fault::Failure, "feedback/todo/getmine", 7, 500});
+    launchAndSignIn();
+    saveShot("no-list");
+    EXPECT_TRUE(shows(text("todos_not_received")));
+    EXPECT_FALSE(find<PreLoaderClass>());
+    EXPECT_FALSE(find<TodoLinkItem>());
+    EXPECT_EQ(barTitle(), "داشبورد");
+
+    server.misbehave({Fault::Offline, "feedback/todo/getmine"});
+    tapText(text("try_again"));
+    EXPECT_TRUE(shows(text("todos_not_received"))) << "nor without a connection";
+
+    server.behave();
+    http->forget();
+    tapText(text("try_again"));
+    EXPECT_EQ(http->count("getmine"), 1) << "at once";
+    EXPECT_TRUE(shows(oralHealth));
+    EXPECT_FALSE(shows(text("todos_not_received")));
+}
+
 TEST_F(TodoPagesTest, ARefreshThatEndsAsTheDashboardLeavesKeepsTheNextTitle) {
     launchAndSignIn();
     driver().tap(find("messages_page"));

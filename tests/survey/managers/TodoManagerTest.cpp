@@ -83,13 +83,73 @@ TEST_F(TodoManagerTest, TheListIsRetriedEverMoreSlowly) {
     launch();
     server.misbehave({Fault::ErrorPage, "feedback/todo/getmine"});
     signIn();
-    todos()->startUpdating();
     passSeconds(450);
     std::vector<qint64> seconds = http->times("getmine");
     for (qint64& time : seconds)
         time /= 1000;
     EXPECT_THAT(seconds,
                 ElementsAre(0, 0, 5, 15, 30, 50, 75, 105, 140, 180, 225, 275, 330, 390, 450));
+
+    // Asked while it waits, it asks at once, and the delay goes on growing.
+    http->forget();
+    todos()->startUpdating();
+    settle();
+    passSeconds(60);
+    EXPECT_THAT(http->times("getmine"), ElementsAre(450'000, 510'000));
+}
+
+TEST_F(TodoManagerTest, ARefusedListIsAnsweredByTheStoredOneAndAskedForAgainBehindIt) {
+    launch();
+    signIn();
+    const Fault refusals[] = {
+        {Fault::Failure, "feedback/todo/getmine", 7, 500},
+        {Fault::Reply, "feedback/todo/getmine", 0, 200, R"({"error":true})"},
+        {Fault::Reply, "feedback/todo/getmine", 0, 200, R"({"error":false,"model":5})"},
+    };
+    for (const Fault& refusal : refusals) {
+        SCOPED_TRACE(refusal.body.isEmpty() ? "500" : refusal.body.constData());
+        server.behave();
+        server.misbehave(refusal);
+        server.misbehave({Fault::Failure, "Feedback/Todo/Form", 7, 500});
+        relaunch();
+        listenToTodos();
+        EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14)) << "at once";
+        EXPECT_TRUE(todos()->getFormFromTodoId(12));
+
+        http->forget();
+        passSeconds(30);
+        EXPECT_EQ(takeHeard(), "") << "what is shown stays";
+        EXPECT_THAT(http->times("getmine"), ElementsAre(5000, 15'000, 30'000));
+
+        server.behave();
+        passSeconds(60);
+        const std::string news = takeHeard();
+        EXPECT_THAT(news, testing::HasSubstr("TODOS_READY(same) ALL_FORMS_READY(same)"));
+        EXPECT_EQ(QString::fromStdString(news).count("FORM_READY"), 4)
+            << "the forms from the server";
+        http->forget();
+        passSeconds(120);
+        EXPECT_EQ(http->count(""), 0) << "the refresh is back to its period";
+    }
+}
+
+TEST_F(TodoManagerTest, WithNoListAtAllEachAttemptSaysSo) {
+    launch();
+    todos()->addEventListener(FeedBackEvent::TODOS_FAILED, this, [this] { heard += "FAILED"; });
+    server.misbehave({Fault::Failure, "feedback/todo/getmine", 7, 500});
+    signIn();
+    EXPECT_EQ(takeHeard(), "FAILED FAILED") << "at once, and again at once";
+    EXPECT_FALSE(todos()->getTodos());
+    server.misbehave({Fault::Offline, "feedback/todo/getmine"});
+    passSeconds(5);
+    EXPECT_EQ(takeHeard(), "FAILED");
+
+    server.behave();
+    listenToTodos();
+    todos()->startUpdating();
+    settle();
+    EXPECT_THAT(takeHeard(), testing::EndsWith("ALL_FORMS_READY"));
+    EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
 }
 
 TEST_F(TodoManagerTest, FormsFilesAndTheAcknowledgementEachHaveTheirRetry) {
@@ -161,11 +221,22 @@ TEST_F(TodoManagerTest, ATodoWhoseFormCannotBeHadHoldsBackNoOther) {
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.kind);
+        // A member of her own for each case, so that no stored copy of the case before serves.
+        const QString name = QStringLiteral("maryam%1").arg(fault.kind);
+        server.edit([&](SurveyService& service) {
+            QJsonObject account = service.data.accounts[0].toObject();
+            QJsonObject member = account["Member"].toObject();
+            member["Username"] = name;
+            member["UId"] = name + member["UId"].toString();
+            member["UIdAuth"] = name + member["UIdAuth"].toString();
+            account["Member"] = member;
+            service.data.accounts.append(account);
+        });
         server.behave();
         server.misbehave(fault);
         relaunch();
         listenToTodos();
-        signIn();
+        signIn(name);
         EXPECT_THAT(takeHeard(), testing::EndsWith("ALL_FORMS_READY"));
         EXPECT_THAT(listed(), ElementsAre(11, 13, 14));
         EXPECT_FALSE(todos()->getTodoFromTodoId(12));
@@ -210,7 +281,7 @@ TEST_F(TodoManagerTest, AReplyThatDoesNotFitItsRecordsIsRetriedAndNotKept) {
         http->forget();
         passSeconds(5);
         EXPECT_GT(http->count(QString(endpoint).remove(0, 1)), 0) << "it is asked again";
-        EXPECT_THAT(listed(), ElementsAre());
+        EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14)) << "the stored copy serves meanwhile";
 
         server.behave();
         server.misbehave({Fault::Offline});
