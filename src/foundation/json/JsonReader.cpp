@@ -66,6 +66,13 @@ void JsonReader::readId(quint32& field) {
     field = exactly<quint32>(number(), key_);
 }
 
+void JsonReader::readId(std::vector<int>& field) {
+    const QJsonArray entries = array("Array");
+    field.resize(std::max(field.size(), size_t(entries.size())));
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        JsonReader(entries[i], key_).readId(field[i]);
+}
+
 template <class Id>
 bool JsonReader::holdsId(const QJsonValue& value) {
     const double id = JsonReader(value, {}).number();

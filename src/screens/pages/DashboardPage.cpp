@@ -14,6 +14,7 @@
 #include "survey/managers/Manager.h"
 #include "widgets/elements/TitleText.h"
 #include "widgets/lists/DynamicLinks.h"
+#include "widgets/popup/Hints.h"
 #include "widgets/popup/PopButton.h"
 
 namespace tavelin {
@@ -117,9 +118,12 @@ void DashboardPage::rowTapped(AppEventContent& event) {
         AnimData::forward(refresh_);
         dispatchEvent(TitleEvent(project->Title));
         list_->setUp(Manager::todoManager()->getTodosPageData(project->Id, page_));
-    } else {
-        Manager::todoManager()->selectTodo(toInt32(toNumber(event.linkData.id)));
+    } else if (const int todoId = toInt32(toNumber(event.linkData.id));
+               Manager::todoManager()->canBeFilled(todoId)) {
+        Manager::todoManager()->selectTodo(todoId);
         dispatchEvent(AppEventContent(page_.link2(0)));
+    } else {
+        Hints::show(Contents::lang().t["form_cannot_be_filled"]);
     }
 }
 

@@ -51,6 +51,7 @@ void TodoManager::clear() {
     todos_.clear();
     wholeList_.clear();
     forms_.clear();
+    unfillable_.clear();
     lastListReply_.clear();
 
     service_todos_ = make<FeedbackTodoGetMine>();
@@ -101,6 +102,11 @@ Ref<FormFormViewModel> TodoManager::getFormFromFormId(quint32 todoFormId) const 
     return firstOf(forms_, [&](const auto& form) { return quint32(form.Form->Id) == todoFormId; });
 }
 
+bool TodoManager::canBeFilled(int todoId) const {
+    const Ref<FormFormViewModel> form = getFormFromTodoId(todoId);
+    return form && !unfillable_.contains(quint32(form->Form->Id));
+}
+
 bool TodoManager::selectTodo(int todoId) {
     selectedTodoId_ = getTodoFromTodoId(todoId) ? todoId : -1;
     return selectedTodoId_ == todoId;
@@ -145,7 +151,7 @@ void TodoManager::retryList() {
 }
 
 void TodoManager::formArrived(const Ref<FormFormViewModel>& form,
-                              const Ref<TodoFormViewModel>& /*todo*/, bool fromServer) {
+                              const Ref<TodoFormViewModel>& todo, bool fromServer) {
     if (fromServer)
         retryDelay_ = ReloadTimeOut;
     if (!form) {
@@ -153,8 +159,17 @@ void TodoManager::formArrived(const Ref<FormFormViewModel>& form,
         lastListReply_.clear();
         return;
     }
-    std::erase(forms_, getFormFromFormId(quint32(form->Form->Id)));
+    const quint32 formId = quint32(form->Form->Id);
+    std::erase(forms_, getFormFromFormId(formId));
     forms_.push_back(form);
+    if (const QString why = whyItCannotBeFilled(*form); why.isEmpty()) {
+        unfillable_.erase(formId);
+    } else {
+        unfillable_.insert(formId);
+        Log::warning(QStringLiteral("Todo %1 cannot be filled, and is passed over: %2")
+                         .arg(todo->Todo->Id)
+                         .arg(why));
+    }
     dispatchEvent(FeedBackEvent(FeedBackEvent::FORM_READY, true, form->Form->Id));
     if (settled_ && listReadyTodos()) {
         acknowledge();

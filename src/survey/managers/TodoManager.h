@@ -6,6 +6,8 @@
 #include "survey/managers/FeedBackEvent.h"
 #include "survey/managers/TodoDownloads.h"
 
+#include <set>
+
 namespace tavelin {
 
 /// Keeps the member's todos and their questionnaires up to date, and at hand without a connection.
@@ -48,6 +50,10 @@ public:
     Ref<FormFormViewModel> getFormFromTodoId(int todoId) const;
     Ref<FormFormViewModel> getFormFromFormId(quint32 todoFormId) const;
 
+    /// Whether the todo's form is at hand and its answers can be told apart (UsableRecords.h); a
+    /// todo whose form cannot be filled is listed, and is to be passed over.
+    bool canBeFilled(int todoId) const;
+
     /// -1 deselects. So does the id of no todo, which gives false.
     bool selectTodo(int todoId = -1);
     int getSelectedTodoId() const { return selectedTodoId_; }
@@ -75,6 +81,8 @@ private:
     /// The usable todos of the last list, whether their forms have come or not.
     RecordList<TodoFormViewModel> wholeList_;
     RecordList<FormFormViewModel> forms_;
+    /// The ids of the cached forms that cannot be filled.
+    std::set<quint32> unfillable_;
     bool hasList_ = false;
     /// Each form of the last list has come or failed once.
     bool settled_ = false;

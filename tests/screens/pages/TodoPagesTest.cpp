@@ -86,6 +86,35 @@ TEST_F(TodoPagesTest, SeveralProjectsComeFirstAndARefreshReturnsToThem) {
     EXPECT_TRUE(find("no_link_mc"));
 }
 
+TEST_F(TodoPagesTest, ATodoWhoseFormCannotBeFilledSaysSoAndIsPassedOver) {
+    // Two questions of todo 11's form share one id.
+    server.edit([](SurveyService& service) {
+        QJsonObject items = service.data.forms[101]["Items"].toObject();
+        QJsonArray questions = items["Items"].toArray();
+        QJsonObject second = questions[1].toObject();
+        setNested(second, "Item", "Id", questions[0].toObject()["Item"].toObject()["Id"]);
+        questions[1] = second;
+        items["Items"] = questions;
+        service.data.forms[101]["Items"] = items;
+    });
+    launch();
+    signIn("reza", "paeez1404");
+    waitForPage("dashboard_page");
+    saveShot("cannot-be-filled");
+    const auto rows = findAll<TodoLinkItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(findText(text("form_cannot_be_filled"), rows[0]));
+    EXPECT_FALSE(findText("10", rows[0])) << "no forms are offered";
+    EXPECT_TRUE(findText("154", rows[1]));
+
+    tap(rows[0]);
+    EXPECT_TRUE(dialogShows("form_cannot_be_filled"));
+    EXPECT_EQ(pageId(), "dashboard_page");
+    tapDialogButton("back");
+    tap(rows[1]);
+    EXPECT_EQ(pageId(), "form_detail_page");
+}
+
 TEST_F(TodoPagesTest, ARefusedListShowsTheStoredOneAtOnce) {
     launchAndSignIn();
     for (const QByteArray& refusal : {QByteArray(), QByteArray(R"({"error":true})"),

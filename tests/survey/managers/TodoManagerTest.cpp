@@ -341,6 +341,90 @@ TEST_F(TodoManagerTest, AbsurdCountsLeaveNoFormsAndAnIdBeyond32BitsIsPassedOver)
     EXPECT_EQ(texts, QStringList({"0/0", "0/0", "0/0", "2/6"}));
 }
 
+TEST_F(TodoManagerTest, AFormWhoseAnswersCannotBeToldApartIsListedButCannotBeFilled) {
+    // Each spoils the form of todo 11, whose first question has the options 1 and 2 and whose
+    // fifth has sub-questions.
+    using Change = std::function<void(QJsonObject & items)>;
+    const auto question = [](QJsonObject& items, int index,
+                             const std::function<void(QJsonObject&)>& change) {
+        QJsonArray questions = items["Items"].toArray();
+        QJsonObject entry = questions[index].toObject();
+        change(entry);
+        questions[index] = entry;
+        items["Items"] = questions;
+    };
+    const auto setId = [&](int index, const QJsonValue& id) {
+        return [=](QJsonObject& items) {
+            question(items, index, [&](QJsonObject& entry) {
+                QJsonObject item = entry["Item"].toObject();
+                item["Id"] = id;
+                entry["Item"] = item;
+            });
+        };
+    };
+    const auto setOption = [&](const char* key, const QJsonValue& value) {
+        return [=](QJsonObject& items) {
+            question(items, 0, [&](QJsonObject& entry) {
+                QJsonArray options = entry["SelectOptions"].toArray();
+                QJsonObject option = options[1].toObject();
+                option[key] = value;
+                options[1] = option;
+                entry["SelectOptions"] = options;
+            });
+        };
+    };
+    const auto setChild = [](const char* key, const QJsonValue& value) {
+        return [=](QJsonObject& items) {
+            QJsonArray children = items["ItemChildren"].toArray();
+            QJsonObject child = children[0].toObject();
+            child[key] = value;
+            children[0] = child;
+            items["ItemChildren"] = children;
+        };
+    };
+    const std::pair<const char*, Change> cases[] = {
+        {"a question id of 2^32 + 301", setId(0, 4294967597.0)},
+        {"a question id of 2^31 + 301", setId(0, 2147483949.0)},
+        {"a question id of 301.5", setId(0, 301.5)},
+        {"two questions with one id", setId(1, 10101)},
+        {"a sub-question with a question's id", setChild("Id", 10101)},
+        {"a sub-question of a question beyond 32 bits", setChild("ParentId", 4294977397.0)},
+        {"an option id of 2^32 + 1", setOption("SelectOptionId", 4294967297.0)},
+        {"two options of one question with one id", setOption("SelectOptionId", 1)},
+        {"an option that switches off 2^32 + 10102",
+         setOption("DisabledFormItemIds", QJsonArray{4294977398.0})},
+        {"an option text id of 2^32 + 2",
+         [](QJsonObject& items) {
+             QJsonArray texts = items["SelectOptions"].toArray();
+             QJsonObject text = texts[1].toObject();
+             text["Id"] = 4294967298.0;
+             texts[1] = text;
+             items["SelectOptions"] = texts;
+         }},
+    };
+    launch();
+    SampleData whole;
+    server.edit([&](SurveyService& service) { whole = service.data; });
+    for (const auto& [what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        server.edit([&, &spoil = spoil](SurveyService& service) {
+            service.data = whole;
+            QJsonObject items = service.data.forms[101]["Items"].toObject();
+            spoil(items);
+            service.data.forms[101]["Items"] = items;
+        });
+        relaunch();
+        signIn();
+        EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+        EXPECT_FALSE(todos()->canBeFilled(11));
+        EXPECT_TRUE(todos()->canBeFilled(12));
+        EXPECT_TRUE(log().contains("Todo 11 cannot be filled"));
+    }
+    server.edit([&](SurveyService& service) { service.data = whole; });
+    relaunch();
+    EXPECT_TRUE(todos()->canBeFilled(11));
+}
+
 TEST_F(TodoManagerTest, AStoredFormThatIsNoLongerTheTodosIsAskedForAgain) {
     launch();
     signIn();
