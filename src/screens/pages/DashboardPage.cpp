@@ -77,6 +77,10 @@ void DashboardPage::refresh() {
 }
 
 void DashboardPage::showList() {
+    const RecordList<ProjectViewModel> projects = Manager::todoManager()->myProjectsList();
+    // Todos whose forms are neither at hand nor stored do not make an empty list.
+    if (projects.empty() && Manager::todoManager()->awaitsForms())
+        return showNoList();
     // While this page plays out, the title bar already belongs to the next one.
     if (History::isCurrentPageNamed(page_.id))
         dispatchEvent(TitleEvent(page_.title));
@@ -86,7 +90,6 @@ void DashboardPage::showList() {
     conceal(busy_);
     conceal(noList_);
 
-    const RecordList<ProjectViewModel> projects = Manager::todoManager()->myProjectsList();
     if (projects.size() <= 1)
         return list_->setUp(Manager::todoManager()->getTodosPageData(0, page_));
 
@@ -99,11 +102,13 @@ void DashboardPage::showList() {
 
 void DashboardPage::listFailed() {
     // The todos of an earlier list stay at hand, and the list is asked for again behind them.
-    if (Manager::todoManager()->getTodos()) {
-        if (busy_->visible())
-            showList();
-        return;
-    }
+    if (!Manager::todoManager()->getTodos())
+        showNoList();
+    else if (busy_->visible())
+        showList();
+}
+
+void DashboardPage::showNoList() {
     if (History::isCurrentPageNamed(page_.id))
         dispatchEvent(TitleEvent(page_.title));
     conceal(refresh_);

@@ -23,6 +23,7 @@ private:
     void refresh();
     void showList();
     void listFailed();
+    void showNoList();
     void rowTapped(AppEventContent& event);
 
     /// Stands on its last frame while one project's todos show.

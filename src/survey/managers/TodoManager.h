@@ -45,6 +45,8 @@ public:
                               const std::optional<PageData>& samplePageData = {}) const;
     /// In the order of their first appearance.
     RecordList<ProjectViewModel> myProjectsList() const;
+    /// Whether todos of the last list are left out until their forms come.
+    bool awaitsForms() const { return todos_.size() < wholeList_.size(); }
 
     Ref<TodoFormViewModel> getTodoFromTodoId(int todoId) const;
     Ref<FormFormViewModel> getFormFromTodoId(int todoId) const;

@@ -152,6 +152,20 @@ TEST_F(TodoPagesTest, WithNoListAtAllTheDashboardSaysSoAndTriesAgain) {
     EXPECT_FALSE(shows(text("todos_not_received")));
 }
 
+TEST_F(TodoPagesTest, AStoredListWhoseFormsWereNeverStoredIsNoEmptyList) {
+    server.misbehave({Fault::Offline, "Feedback/Todo/Form"});
+    launchAndSignIn();
+    server.misbehave({Fault::Offline});
+    relaunch();
+    EXPECT_TRUE(shows(text("todos_not_received")));
+    EXPECT_FALSE(find("no_link_mc"));
+
+    server.behave();
+    pass(5000);
+    EXPECT_TRUE(shows(oralHealth)) << "the forms are asked for again by themselves";
+    EXPECT_FALSE(shows(text("todos_not_received")));
+}
+
 TEST_F(TodoPagesTest, ARefreshThatEndsAsTheDashboardLeavesKeepsTheNextTitle) {
     launchAndSignIn();
     driver().tap(find("messages_page"));
