@@ -32,9 +32,11 @@ void fuzz(const QByteArray& input) {
     }
 
     const auto form = read(input, make<FormFormViewModel>());
-    if (makeUsable(*form, *make<TodoFormViewModel>()))
+    if (makeUsable(*form, *make<TodoFormViewModel>())) {
         expect(JSONParser::makeCopy(form)->totalQuestions() == form->totalQuestions(),
                "a copy has every question");
+        whyItCannotBeFilled(*form);
+    }
 
     read(input, make<SignInViewModel>());
     read(input, RecordList<MemberMessageViewModel>());

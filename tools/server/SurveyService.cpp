@@ -116,6 +116,9 @@ ServerReply SurveyService::todos(const Call& call) {
     QJsonArray list;
     for (const QJsonValue id : call.account["TodoIds"].toArray()) {
         QJsonObject todo = todoOf(call, id);
+        // A todo that the data no longer holds is no longer the member's.
+        if (todo.isEmpty())
+            continue;
         QJsonObject table = todo["SamplingTableModel"].toObject();
         QJsonArray cells;
         for (const QJsonValue given : table["SamplingTableValues"].toArray()) {

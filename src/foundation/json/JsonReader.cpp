@@ -42,9 +42,14 @@ void JsonReader::read(quint32& field) {
 namespace {
 
 template <class Id>
+bool fitsExactly(double value) {
+    return value == std::trunc(value) && value >= double(std::numeric_limits<Id>::min()) &&
+           value <= double(std::numeric_limits<Id>::max());
+}
+
+template <class Id>
 Id exactly(double value, std::string_view key) {
-    if (value == std::trunc(value) && value >= double(std::numeric_limits<Id>::min()) &&
-        value <= double(std::numeric_limits<Id>::max()))
+    if (fitsExactly<Id>(value))
         return Id(value);
     Log::warning(QStringLiteral("The id %1 does not fit 32 bits and counts as none: %2")
                      .arg(latin1(key), numberToText(value)));
@@ -60,6 +65,22 @@ void JsonReader::readId(int& field) {
 void JsonReader::readId(quint32& field) {
     field = exactly<quint32>(number(), key_);
 }
+
+void JsonReader::readId(std::vector<int>& field) {
+    const QJsonArray entries = array("Array");
+    field.resize(std::max(field.size(), size_t(entries.size())));
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        JsonReader(entries[i], key_).readId(field[i]);
+}
+
+template <class Id>
+bool JsonReader::holdsId(const QJsonValue& value) {
+    const double id = JsonReader(value, {}).number();
+    return id != 0 && fitsExactly<Id>(id);
+}
+
+template bool JsonReader::holdsId<int>(const QJsonValue& value);
+template bool JsonReader::holdsId<quint32>(const QJsonValue& value);
 
 void JsonReader::read(double& field) {
     field = number();

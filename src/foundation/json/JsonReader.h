@@ -46,6 +46,12 @@ public:
     /// no id stands for another.
     void readId(int& field);
     void readId(quint32& field);
+    /// Each entry as an `int` id; like any plain list, it is not emptied first.
+    void readId(std::vector<int>& field);
+    /// Whether `readId` would read a value other than 0 into an `Id` (`int` or `quint32`), without
+    /// a word in the log.
+    template <class Id>
+    static bool holdsId(const QJsonValue& value);
     void read(double& field);
     /// False for null, 0 and the empty text only.
     void read(bool& field);

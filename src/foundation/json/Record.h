@@ -49,7 +49,7 @@ protected:
                 &writeMember<member>};
     }
 
-    /// An `int` or `quint32` id, read by `JsonReader::readId`.
+    /// An `int` or `quint32` id, or a list of `int` ids, read by `JsonReader::readId`.
     template <auto member>
     static constexpr JsonField idField(std::string_view key) {
         return {key,

@@ -1,5 +1,6 @@
 #include "screens/pages/DashboardPage.h"
 
+#include "content/language/Language.h"
 #include "content/navigation/AppEventContent.h"
 #include "content/navigation/History.h"
 #include "content/navigation/TitleEvent.h"
@@ -11,7 +12,10 @@
 #include "screens/elements/PreLoaderClass.h"
 #include "survey/managers/FeedBackEvent.h"
 #include "survey/managers/Manager.h"
+#include "widgets/elements/TitleText.h"
 #include "widgets/lists/DynamicLinks.h"
+#include "widgets/popup/Hints.h"
+#include "widgets/popup/PopButton.h"
 
 namespace tavelin {
 
@@ -33,11 +37,18 @@ void reveal(const Ref<DisplayObject>& part) {
 DashboardPage::DashboardPage()
     : refresh_(getChildByName<MovieClip>("refresh_mc")),
       list_(Obj::findThisClass<DynamicLinks>(this)),
-      busy_(Obj::findThisClass<PreLoaderClass>(this)) {
+      busy_(Obj::findThisClass<PreLoaderClass>(this)),
+      noList_(getChildByName<MovieClip>("no_list_mc")) {
     if (!refresh_)
         refresh_ = make<MovieClip>();
     AnimData::rewind(refresh_);
     list_->setAlpha(0);
+    noList_->getChildByName<TitleText>("message_mc")
+        ->setUp(Contents::lang().t["todos_not_received"]);
+    const auto retry = noList_->getChildByName<PopButton>("retry_mc");
+    retry->setUp(Contents::lang().t["try_again"]);
+    retry->addEventListener(MouseEvent::CLICK, this, &DashboardPage::refresh);
+    conceal(noList_);
 }
 
 void DashboardPage::setUp(const PageData& pageData) {
@@ -45,6 +56,8 @@ void DashboardPage::setUp(const PageData& pageData) {
     list_->addEventListener(AppEvent::PAGE_CHANGES, this, &DashboardPage::rowTapped);
     Manager::todoManager()->addEventListener(FeedBackEvent::ALL_FORMS_READY, this,
                                              &DashboardPage::showList);
+    Manager::todoManager()->addEventListener(FeedBackEvent::TODOS_FAILED, this,
+                                             &DashboardPage::listFailed);
     Obj::setButton(refresh_, {this, &DashboardPage::refresh});
     refresh();
 }
@@ -57,12 +70,17 @@ void DashboardPage::UnLoad(Event& event) {
 void DashboardPage::refresh() {
     conceal(refresh_);
     conceal(list_);
+    conceal(noList_);
     conceal(busy_);
     reveal(busy_);
     Manager::todoManager()->startUpdating();
 }
 
 void DashboardPage::showList() {
+    const RecordList<ProjectViewModel> projects = Manager::todoManager()->myProjectsList();
+    // Todos whose forms are neither at hand nor stored do not make an empty list.
+    if (projects.empty() && Manager::todoManager()->awaitsForms())
+        return showNoList();
     // While this page plays out, the title bar already belongs to the next one.
     if (History::isCurrentPageNamed(page_.id))
         dispatchEvent(TitleEvent(page_.title));
@@ -70,8 +88,8 @@ void DashboardPage::showList() {
     reveal(refresh_);
     reveal(list_);
     conceal(busy_);
+    conceal(noList_);
 
-    const RecordList<ProjectViewModel> projects = Manager::todoManager()->myProjectsList();
     if (projects.size() <= 1)
         return list_->setUp(Manager::todoManager()->getTodosPageData(0, page_));
 
@@ -82,15 +100,35 @@ void DashboardPage::showList() {
     list_->setUp(rows);
 }
 
+void DashboardPage::listFailed() {
+    // The todos of an earlier list stay at hand, and the list is asked for again behind them.
+    if (!Manager::todoManager()->getTodos())
+        showNoList();
+    else if (busy_->visible())
+        showList();
+}
+
+void DashboardPage::showNoList() {
+    if (History::isCurrentPageNamed(page_.id))
+        dispatchEvent(TitleEvent(page_.title));
+    conceal(refresh_);
+    conceal(list_);
+    conceal(busy_);
+    reveal(noList_);
+}
+
 void DashboardPage::rowTapped(AppEventContent& event) {
     event.stopImmediatePropagation();
     if (const auto project = event.linkData.dynamicData.as<ProjectViewModel>()) {
         AnimData::forward(refresh_);
         dispatchEvent(TitleEvent(project->Title));
         list_->setUp(Manager::todoManager()->getTodosPageData(project->Id, page_));
-    } else {
-        Manager::todoManager()->selectTodo(toInt32(toNumber(event.linkData.id)));
+    } else if (const int todoId = toInt32(toNumber(event.linkData.id));
+               Manager::todoManager()->canBeFilled(todoId)) {
+        Manager::todoManager()->selectTodo(todoId);
         dispatchEvent(AppEventContent(page_.link2(0)));
+    } else {
+        Hints::show(Contents::lang().t["form_cannot_be_filled"]);
     }
 }
 

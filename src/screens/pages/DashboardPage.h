@@ -10,7 +10,7 @@ class DynamicLinks;
 class PreLoaderClass;
 
 /// The member's todos, or first their projects when there are several. Every refresh lists them
-/// anew, from the top level.
+/// anew, from the top level. When there is no list to show, it says so, with a way to try again.
 class DashboardPage final : public PageContentBaseClass {
 public:
     DashboardPage();
@@ -22,12 +22,15 @@ private:
 
     void refresh();
     void showList();
+    void listFailed();
+    void showNoList();
     void rowTapped(AppEventContent& event);
 
     /// Stands on its last frame while one project's todos show.
     Ref<MovieClip> refresh_;
     Ref<DynamicLinks> list_;
     Ref<PreLoaderClass> busy_;
+    Ref<MovieClip> noList_;
     PageData page_;
 };
 

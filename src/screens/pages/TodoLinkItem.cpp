@@ -1,5 +1,6 @@
 #include "screens/pages/TodoLinkItem.h"
 
+#include "content/language/Language.h"
 #include "content/pages/Contents.h"
 #include "foundation/display/Obj.h"
 #include "screens/elements/ScreenDate.h"
@@ -29,6 +30,14 @@ void TodoLinkItem::showTodo(const TodoFormViewModel& todo) {
         title.prepend(todo.Project->Title + u'-');
 
     title_->setUp(title);
+    // Such a todo says so in place of its date, and has no forms to offer.
+    if (!Manager::todoManager()->canBeFilled(todo.Todo->Id)) {
+        if (detail_)
+            detail_->setUp(Contents::lang().t["form_cannot_be_filled"]);
+        if (badge_)
+            badge_->setVisible(false);
+        return;
+    }
     if (detail_)
         detail_->setUp(ScreenDate::full(todo.Todo->StartDateTime), {.arabicText = false});
     if (badge_)

@@ -11,6 +11,9 @@ public:
     static constexpr EventType FORM_READY = "FORM_READY";
     /// A refresh has ended.
     static constexpr EventType ALL_FORMS_READY = "ALL_FORMS_READY";
+    /// The todo list could be had neither from the server nor from the store; it is asked for
+    /// again, ever more slowly.
+    static constexpr EventType TODOS_FAILED = "TODOS_FAILED";
     /// The server has answered a submission, whether or not it accepted anything.
     static constexpr EventType FEEDBACKS_SUBMITED = "FEEDBACKS_SUBMITED";
 

@@ -48,10 +48,20 @@ void TodoDownloads::formArrived(FeedbackTodoForm& loader, const Ref<TodoFormView
                 fetchFile(file->UId);
         }
     }
-    listener_.onForm(form, todo);
+    const bool refused = loader.replacedAFailure();
+    // The stored form that stands in again and again is news only the first time.
+    if (!refused || std::find(unsettled_.begin(), unsettled_.end(), &loader) != unsettled_.end())
+        listener_.onForm(form, todo, !refused);
     // The loader is gone already when that call has led to a cancel.
-    if (std::erase(formLoaders_, &loader) > 0)
-        settled(loader);
+    const auto found = std::find(formLoaders_.begin(), formLoaders_.end(), &loader);
+    if (found == formLoaders_.end())
+        return;
+    // The server refused it, so the stored form serves, and the server is asked again behind it.
+    if (refused)
+        listener_.onFormFailed(loader);
+    else
+        formLoaders_.erase(found);
+    settled(loader);
 }
 
 void TodoDownloads::settled(const RestServiceCaller& loader) {

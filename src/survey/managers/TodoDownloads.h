@@ -9,12 +9,14 @@ namespace tavelin {
 /// Fetches the forms, maps and question files of a todo list, all at once, and asks again for each
 /// until it has come. The files go only into the offline reply cache, where the screens find them.
 /// A form that cannot be had holds back no other: once each form has come or failed once, the
-/// listener hears so, and the forms that come later follow on their own.
+/// listener hears so, and the forms that come later follow on their own. A form that the server
+/// refuses is answered by its stored copy, and asked for again behind it.
 class TodoDownloads final : public Object {
 public:
     struct Listener {
-        /// With the todo's form, which is absent when the reply was of no use.
-        Callback<const Ref<FormFormViewModel>&, const Ref<TodoFormViewModel>&> onForm;
+        /// With the todo's form, which is absent when the reply was of no use, and whether it came
+        /// from the server rather than standing in, from the store, for a form that it refused.
+        Callback<const Ref<FormFormViewModel>&, const Ref<TodoFormViewModel>&, bool> onForm;
         /// Once each form has come or failed at least once; no more than once for each `start`.
         Callback<> onAllForms;
         /// When a form request has failed, with its caller.

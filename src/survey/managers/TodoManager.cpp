@@ -29,7 +29,7 @@ TodoManager::TodoManager(qint64 TaskReloadTime)
 }
 
 void TodoManager::startUpdating() {
-    if (std::exchange(loading_, true))
+    if (std::exchange(loading_, true) && !listFailing_)
         return;
     refresh_.stop();
     service_todos_->load();
@@ -46,11 +46,12 @@ void TodoManager::clear() {
         service_todos_->cansel();
     service_acknowledge_ = nullptr;
     downloads_->cancel();
-    loading_ = hasList_ = settled_ = false;
+    loading_ = hasList_ = settled_ = listFailing_ = retryingBehind_ = false;
     selectedTodoId_ = -1;
     todos_.clear();
     wholeList_.clear();
     forms_.clear();
+    unfillable_.clear();
     lastListReply_.clear();
 
     service_todos_ = make<FeedbackTodoGetMine>();
@@ -101,16 +102,30 @@ Ref<FormFormViewModel> TodoManager::getFormFromFormId(quint32 todoFormId) const 
     return firstOf(forms_, [&](const auto& form) { return quint32(form.Form->Id) == todoFormId; });
 }
 
+bool TodoManager::canBeFilled(int todoId) const {
+    const Ref<FormFormViewModel> form = getFormFromTodoId(todoId);
+    return form && !unfillable_.contains(quint32(form->Form->Id));
+}
+
 bool TodoManager::selectTodo(int todoId) {
     selectedTodoId_ = getTodoFromTodoId(todoId) ? todoId : -1;
     return selectedTodoId_ == todoId;
 }
 
 void TodoManager::listArrived() {
-    retryDelay_ = ReloadTimeOut;
+    listFailing_ = false;
+    const bool wasBehind = std::exchange(retryingBehind_, service_todos_->replacedAFailure());
+    if (retryingBehind_)
+        retryList();
+    else
+        retryDelay_ = ReloadTimeOut;
     const QString reply = service_todos_->pureData();
     const bool isChanged = std::exchange(lastListReply_, reply) != reply;
+    // What is shown already needs no second notice while the server goes on refusing.
+    if (wasBehind && retryingBehind_ && !isChanged && !loading_)
+        return;
     if (isChanged) {
+        loading_ = true;
         todos_ = JSONParser::makeCopy(service_todos_->data);
         keepUsableTodos(todos_);
         wholeList_ = todos_;
@@ -125,20 +140,36 @@ void TodoManager::listArrived() {
 }
 
 void TodoManager::listFailed() {
+    listFailing_ = true;
+    retryList();
+    dispatchEvent(FeedBackEvent(FeedBackEvent::TODOS_FAILED, false));
+}
+
+void TodoManager::retryList() {
     service_todos_->reLoad(retryDelay_);
     retryDelay_ = std::min(retryDelay_ + ReloadTimeOut, maxReloadTime);
 }
 
 void TodoManager::formArrived(const Ref<FormFormViewModel>& form,
-                              const Ref<TodoFormViewModel>& /*todo*/) {
-    retryDelay_ = ReloadTimeOut;
+                              const Ref<TodoFormViewModel>& todo, bool fromServer) {
+    if (fromServer)
+        retryDelay_ = ReloadTimeOut;
     if (!form) {
         // The next refresh asks for the form again, even if the list is the same.
         lastListReply_.clear();
         return;
     }
-    std::erase(forms_, getFormFromFormId(quint32(form->Form->Id)));
+    const quint32 formId = quint32(form->Form->Id);
+    std::erase(forms_, getFormFromFormId(formId));
     forms_.push_back(form);
+    if (const QString why = whyItCannotBeFilled(*form); why.isEmpty()) {
+        unfillable_.erase(formId);
+    } else {
+        unfillable_.insert(formId);
+        Log::warning(QStringLiteral("Todo %1 cannot be filled, and is passed over: %2")
+                         .arg(todo->Todo->Id)
+                         .arg(why));
+    }
     dispatchEvent(FeedBackEvent(FeedBackEvent::FORM_READY, true, form->Form->Id));
     if (settled_ && listReadyTodos()) {
         acknowledge();

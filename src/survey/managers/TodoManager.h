@@ -6,13 +6,17 @@
 #include "survey/managers/FeedBackEvent.h"
 #include "survey/managers/TodoDownloads.h"
 
+#include <set>
+
 namespace tavelin {
 
 /// Keeps the member's todos and their questionnaires up to date, and at hand without a connection.
 /// A refresh sends TODOS_READY, a FORM_READY for each form when the list has changed, and
 /// ALL_FORMS_READY once each form has come or failed once. From then on only the todos whose form
-/// is at hand are listed; a form that comes later sends FORM_READY and ALL_FORMS_READY again. What
-/// it hands out is complete in the sense of UsableRecords.h; unless a copy is promised, it is the
+/// is at hand are listed; a form that comes later sends FORM_READY and ALL_FORMS_READY again. A
+/// list that cannot be had sends TODOS_FAILED at each attempt; one that the server refuses is
+/// answered by the stored list, and asked for again behind it until the server gives one. What it
+/// hands out is complete in the sense of UsableRecords.h; unless a copy is promised, it is the
 /// cached record itself.
 class TodoManager final : public EventDispatcher {
 public:
@@ -23,7 +27,8 @@ public:
     /// The milliseconds from one refresh to the next; 0 means 10000.
     explicit TodoManager(qint64 TaskReloadTime = 0);
 
-    /// Does nothing while a refresh is under way.
+    /// Does nothing while a refresh is under way, unless it waits to ask for the list again: then
+    /// it asks at once.
     void startUpdating();
     /// A refresh that this breaks off counts as under way until `clear`.
     void stopUpdating();
@@ -40,10 +45,16 @@ public:
                               const std::optional<PageData>& samplePageData = {}) const;
     /// In the order of their first appearance.
     RecordList<ProjectViewModel> myProjectsList() const;
+    /// Whether todos of the last list are left out until their forms come.
+    bool awaitsForms() const { return todos_.size() < wholeList_.size(); }
 
     Ref<TodoFormViewModel> getTodoFromTodoId(int todoId) const;
     Ref<FormFormViewModel> getFormFromTodoId(int todoId) const;
     Ref<FormFormViewModel> getFormFromFormId(quint32 todoFormId) const;
+
+    /// Whether the todo's form is at hand and its answers can be told apart (UsableRecords.h); a
+    /// todo whose form cannot be filled is listed, and is to be passed over.
+    bool canBeFilled(int todoId) const;
 
     /// -1 deselects. So does the id of no todo, which gives false.
     bool selectTodo(int todoId = -1);
@@ -56,7 +67,9 @@ public:
 private:
     void listArrived();
     void listFailed();
-    void formArrived(const Ref<FormFormViewModel>& form, const Ref<TodoFormViewModel>& todo);
+    void retryList();
+    void formArrived(const Ref<FormFormViewModel>& form, const Ref<TodoFormViewModel>& todo,
+                     bool fromServer);
     void allFormsArrived();
     /// Whether that changed the list.
     bool listReadyTodos();
@@ -70,6 +83,8 @@ private:
     /// The usable todos of the last list, whether their forms have come or not.
     RecordList<TodoFormViewModel> wholeList_;
     RecordList<FormFormViewModel> forms_;
+    /// The ids of the cached forms that cannot be filled.
+    std::set<quint32> unfillable_;
     bool hasList_ = false;
     /// Each form of the last list has come or failed once.
     bool settled_ = false;
@@ -79,6 +94,10 @@ private:
     Timer refresh_;
     int selectedTodoId_ = -1;
     bool loading_ = false;
+    /// The last attempt at the list brought nothing, and another is on its way.
+    bool listFailing_ = false;
+    /// The stored list stands in for one that the server refused, and the list is asked for again.
+    bool retryingBehind_ = false;
 };
 
 } // namespace tavelin

@@ -2,6 +2,8 @@
 
 #include "runtime/core/Log.h"
 
+#include <set>
+
 namespace tavelin {
 
 namespace {
@@ -47,10 +49,63 @@ bool makeUsable(FormFormViewModel& form, const TodoFormViewModel& todo) {
     }
     if (!form.Project)
         form.Project = todo.Project;
-    keepOnly(form.Items->Items, "questions", [](const FormItemGenerationDataViewModel& question) {
-        return question.Item && question.Item->Id != 0;
-    });
+    keepOnly(form.Items->Items, "questions",
+             [](const FormItemGenerationDataViewModel& question) { return bool(question.Item); });
     return true;
+}
+
+namespace {
+
+/// The first id that is 0 or that comes twice, if any.
+std::optional<int> badId(const std::vector<int>& ids) {
+    std::set<int> seen;
+    for (const int id : ids) {
+        if (id == 0 || !seen.insert(id).second)
+            return id;
+    }
+    return std::nullopt;
+}
+
+QString badIdText(int id) {
+    return id == 0 ? QStringLiteral("an id that does not fit")
+                   : QStringLiteral("the id %1 twice").arg(id);
+}
+
+} // namespace
+
+QString whyItCannotBeFilled(const FormFormViewModel& form) {
+    // Answers go by these ids, so two that share one would merge.
+    std::vector<int> items;
+    for (const Ref<FormItemGenerationDataViewModel>& question : form.Items->Items) {
+        items.push_back(question->Item->Id);
+        std::vector<int> options;
+        for (const Ref<FormItemSelectOptionGenerationDataViewModel>& option :
+             question->SelectOptions) {
+            options.push_back(option->SelectOptionId);
+            if (std::ranges::count(option->DisabledFormItemIds, 0) > 0)
+                return QStringLiteral("An option of question %1 switches off a question with an "
+                                      "id that does not fit")
+                    .arg(question->Item->Id);
+        }
+        if (const std::optional<int> id = badId(options))
+            return QStringLiteral("Question %1 has options with %2")
+                .arg(question->Item->Id)
+                .arg(badIdText(*id));
+    }
+    for (const Ref<FormItemViewModel>& child : form.Items->ItemChildren) {
+        items.push_back(child->Id);
+        if (child->ParentId == 0)
+            return QStringLiteral(
+                       "Sub-question %1 belongs to a question with an id that does not fit")
+                .arg(child->Id);
+    }
+    if (const std::optional<int> id = badId(items))
+        return QStringLiteral("Its questions and sub-questions have %1").arg(badIdText(*id));
+    for (const Ref<SelectOptionViewModel>& text : form.Items->SelectOptions) {
+        if (text->Id == 0)
+            return QStringLiteral("An option text has an id that does not fit");
+    }
+    return {};
 }
 
 } // namespace tavelin

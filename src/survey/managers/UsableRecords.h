@@ -16,4 +16,9 @@ void keepUsableTodos(RecordList<TodoFormViewModel>& todos);
 /// leaves the questions that have their `Item`; a form without a `Project` takes its todo's.
 bool makeUsable(FormFormViewModel& form, const TodoFormViewModel& todo);
 
+/// Empty when the answers to a usable form can be told apart; else why not: an id of a question,
+/// sub-question or option that does not fit (and so reads as 0), or one id for two questions or
+/// sub-questions, or for two options of one question.
+QString whyItCannotBeFilled(const FormFormViewModel& form);
+
 } // namespace tavelin

@@ -32,11 +32,11 @@ public:
         using R = FormItemSelectOptionGenerationDataViewModel;
         static constexpr JsonField table[] = {
             field<&R::SortOrder>("SortOrder"),
-            field<&R::SelectOptionId>("SelectOptionId"),
+            idField<&R::SelectOptionId>("SelectOptionId"),
             field<&R::GroupId>("GroupId"),
             field<&R::myQuestion>("myQuestion"),
             field<&R::ResultValue>("ResultValue"),
-            field<&R::DisabledFormItemIds>("DisabledFormItemIds"),
+            idField<&R::DisabledFormItemIds>("DisabledFormItemIds"),
         };
         return table;
     }

@@ -25,8 +25,8 @@ struct FormItemViewModel final : Record {
     Fields fields() const override {
         using R = FormItemViewModel;
         static constexpr JsonField table[] = {
-            field<&R::Id>("Id"),
-            field<&R::ParentId>("ParentId"),
+            idField<&R::Id>("Id"),
+            idField<&R::ParentId>("ParentId"),
             field<&R::Title>("Title"),
             field<&R::TitleLeft>("TitleLeft"),
             field<&R::Description>("Description"),

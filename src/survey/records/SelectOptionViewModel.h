@@ -12,7 +12,7 @@ struct SelectOptionViewModel final : Record {
     Fields fields() const override {
         using R = SelectOptionViewModel;
         static constexpr JsonField table[] = {
-            field<&R::Id>("Id"),
+            idField<&R::Id>("Id"),
             field<&R::Value>("Value"),
         };
         return table;

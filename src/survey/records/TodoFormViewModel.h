@@ -7,6 +7,8 @@
 #include "survey/records/TodoLocationCodeFormViewModel.h"
 #include "survey/records/TodoViewModel.h"
 
+#include <QJsonObject>
+
 namespace tavelin {
 
 /// One todo as the todo list delivers it: a form of a project, to be filled by a sampling table.
@@ -29,6 +31,15 @@ public:
     QString TodoFileUId() const { return todoFileUId_; }
     void setTodoFileUId(const QString& id) {
         todoFileUId_ = id == u"00000000-0000-0000-0000-000000000000" ? QString() : id;
+    }
+
+    /// Whether a todo of the server's holds what it takes to be listed: a `Todo` with an id, a form
+    /// id, and a project and a sampling table unless they are left out.
+    static bool fitsModel(const QJsonObject& todo) {
+        return todo.value(u"Todo").isObject() &&
+               JsonReader::holdsId<int>(todo[u"Todo"].toObject().value(u"Id")) &&
+               JsonReader::holdsId<quint32>(todo.value(u"FormId")) &&
+               !todo.value(u"Project").isNull() && !todo.value(u"SamplingTableModel").isNull();
     }
 
     /// Named after the project, with the todo's id and this record.

@@ -3,13 +3,16 @@
 #include "foundation/json/JSONParser.h"
 #include "survey/rest/ClientMessageViewModel.h"
 
+#include <QJsonObject>
+
 namespace tavelin {
 
 /// One reply, read: the envelope's fields here, and its `model` in the record that was given.
 ///
 /// A `model` that does not fit the record (a number where a list of records belongs, an object
-/// without any of a record's keys, a list none of whose entries is such an object, a text that is
-/// no date where a date belongs) fills nothing, and the reply counts as one that is not JSON.
+/// without any of a record's keys or without what its type's `fitsModel` asks for, a list none of
+/// whose entries is such an object, a text that is no date where a date belongs) fills nothing,
+/// and the reply counts as one that is not JSON.
 class RestFullJSONParser final : public Record {
 public:
     /// A byte buffer takes the reply as it is, unless that is a failure envelope.
@@ -71,22 +74,32 @@ private:
     using Fit = bool (*)(const QJsonValue& model);
 
     static bool holdsAFieldOf(const QJsonValue& value, const Record& record);
+    /// A record type may say what an object must hold to be of use (`fitsModel`); otherwise it
+    /// must hold one of the record's keys.
+    template <class T>
+    static auto fitsOf() {
+        if constexpr (requires(const QJsonObject& object) { T::fitsModel(object); }) {
+            return [](const QJsonValue& value) {
+                return value.isObject() && T::fitsModel(value.toObject());
+            };
+        } else {
+            return [sample = make<T>()](const QJsonValue& value) {
+                return holdsAFieldOf(value, *sample);
+            };
+        }
+    }
     template <class T>
     static bool fitsRecord(const QJsonValue& model) {
-        return holdsAFieldOf(model, *make<T>());
+        return fitsOf<T>()(model);
     }
     template <class T>
     static bool fitsList(const QJsonValue& model) {
         if (model.isUndefined() || model.isNull())
             return true;
-        const Ref<T> sample = make<T>();
         const QJsonArray entries = model.toArray();
-        // Incomplete entries are the mapper's users' to leave out, but some entry must be a record.
+        // Incomplete entries are the mapper's users' to leave out, but some entry must fit.
         return model.isArray() &&
-               (entries.isEmpty() ||
-                std::any_of(entries.begin(), entries.end(), [&](const QJsonValue& entry) {
-                    return holdsAFieldOf(entry, *sample);
-                }));
+               (entries.isEmpty() || std::any_of(entries.begin(), entries.end(), fitsOf<T>()));
     }
     static bool fitsDate(const QJsonValue& model);
 

@@ -88,21 +88,27 @@ void RestServiceCaller::finished(const HttpReply& reply) {
         return handle(reply.body, Origin::Server);
     Log::debug("No reply from " + endpoint_ + ": " +
                (reply.ok() ? "a web page came instead" : reply.error));
-    if (options_.offlineDataIsOK) {
-        if (const std::optional<QByteArray> stored =
-                RestServiceSaver::load(endpoint_, request_.body))
-            return handle(*stored, Origin::Store);
-    }
-    announce(connectionError());
+    if (!handleStored())
+        announce(connectionError());
+}
+
+bool RestServiceCaller::handleStored(Origin origin) {
+    if (!options_.offlineDataIsOK)
+        return false;
+    const std::optional<QByteArray> stored = RestServiceSaver::load(endpoint_, request_.body);
+    if (stored)
+        handle(*stored, origin);
+    return stored.has_value();
 }
 
 void RestServiceCaller::handle(const QByteArray& reply, Origin origin) {
+    replacedAFailure_ = origin == Origin::StoreForFailure;
     const Ref<RestFullJSONParser> envelope = read(reply);
     const bool changed = std::exchange(lastReply_, reply) != reply;
     if constexpr (RestService::debug_show_results)
         Log::debug(endpoint_ + ": " + pureData());
     if (envelope->error)
-        return reportFailure(*envelope);
+        return reportFailure(*envelope, origin);
 
     if (options_.offlineDataIsOK && origin == Origin::Server)
         RestServiceSaver::save(endpoint_, request_.body,
@@ -113,15 +119,19 @@ void RestServiceCaller::handle(const QByteArray& reply, Origin origin) {
         announce(RestEvent(RestEvent::SERVER_RESULT_UPDATE));
 }
 
-void RestServiceCaller::reportFailure(const RestFullJSONParser& envelope) {
+void RestServiceCaller::reportFailure(const RestFullJSONParser& envelope, Origin origin) {
     RestEvent failure(RestEvent::SERVER_ERROR, envelope.msgs, envelope.exceptionType);
     if (hasEventListener(RestEvent::SERVER_ERROR))
         return announce(failure);
     const quint64 before = cancellations_;
     RestService::eventDispatcher().dispatchEvent(failure);
     // A failure that signs the member out cancels this request; it must not bring on a retry.
-    if (cancellations_ == before)
-        announce(connectionError());
+    if (cancellations_ != before)
+        return;
+    // A stored reply that no longer reads is not tried twice.
+    if (origin == Origin::Server && handleStored(Origin::StoreForFailure))
+        return;
+    announce(connectionError());
 }
 
 void RestServiceCaller::announce(RestEvent event) {

@@ -24,7 +24,8 @@ struct OfflineOptions {
 /// cancels it.
 ///
 /// Unless something listens on the caller for SERVER_ERROR, a failure that the server reports goes
-/// to the global dispatcher alone, and is followed by a CONNECTION_ERROR on both.
+/// to the global dispatcher alone, and is then handled on both as no reply is: by the stored reply
+/// where one is kept, else by a CONNECTION_ERROR.
 class RestServiceCaller : public EventDispatcher {
 public:
     /// Cancels, and sends the same request again after `delay` milliseconds.
@@ -37,6 +38,9 @@ public:
 
     /// The last reply, good or bad, from the server or the store; null before the first.
     QString pureData() const;
+    /// Whether the last result is the stored reply, delivered in place of a failure that the
+    /// server reported.
+    bool replacedAFailure() const { return replacedAFailure_; }
     /// Without a date, now.
     void changeOfflineDate(const std::optional<Date>& newDate = {});
 
@@ -58,11 +62,13 @@ protected:
     virtual Ref<RestFullJSONParser> read(const QByteArray& reply) = 0;
 
 private:
-    enum class Origin { Server, Store };
+    enum class Origin { Server, Store, StoreForFailure };
 
     void finished(const HttpReply& reply);
     void handle(const QByteArray& reply, Origin origin);
-    void reportFailure(const RestFullJSONParser& envelope);
+    void reportFailure(const RestFullJSONParser& envelope, Origin origin);
+    /// Whether a stored reply was there to be handled.
+    bool handleStored(Origin origin = Origin::Store);
     void announce(RestEvent event);
 
     QString endpoint_;
@@ -75,6 +81,7 @@ private:
     std::optional<QByteArray> lastReply_;
     /// The request refreshes a reply that was delivered from the store.
     bool onUpdateProccess_ = false;
+    bool replacedAFailure_ = false;
     /// Tells whether a listener has cancelled or replaced the request that is being reported.
     quint64 cancellations_ = 0;
 };

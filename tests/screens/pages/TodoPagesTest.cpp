@@ -87,6 +87,86 @@ TEST_F(TodoPagesTest, SeveralProjectsComeFirstAndARefreshReturnsToThem) {
     EXPECT_TRUE(find("no_link_mc"));
 }
 
+TEST_F(TodoPagesTest, ATodoWhoseFormCannotBeFilledSaysSoAndIsPassedOver) {
+    // Two questions of todo 11's form share one id.
+    server.edit([](SurveyService& service) {
+        QJsonObject items = service.data.forms[101]["Items"].toObject();
+        QJsonArray questions = items["Items"].toArray();
+        QJsonObject second = questions[1].toObject();
+        setNested(second, "Item", "Id", questions[0].toObject()["Item"].toObject()["Id"]);
+        questions[1] = second;
+        items["Items"] = questions;
+        service.data.forms[101]["Items"] = items;
+    });
+    launch();
+    signIn("reza", "paeez1404");
+    waitForPage("dashboard_page");
+    saveShot("cannot-be-filled");
+    const auto rows = findAll<TodoLinkItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(findText(text("form_cannot_be_filled"), rows[0]));
+    EXPECT_FALSE(findText("10", rows[0])) << "no forms are offered";
+    EXPECT_TRUE(findText("154", rows[1]));
+
+    tap(rows[0]);
+    EXPECT_TRUE(dialogShows("form_cannot_be_filled"));
+    EXPECT_EQ(pageId(), "dashboard_page");
+    tapDialogButton("back");
+    tap(rows[1]);
+    EXPECT_EQ(pageId(), "form_detail_page");
+}
+
+TEST_F(TodoPagesTest, ARefusedListShowsTheStoredOneAtOnce) {
+    launchAndSignIn();
+    for (const QByteArray& refusal : {QByteArray(), QByteArray(R"({"error":true})"),
+                                      QByteArray(R"({"error":false,"model":5})")}) {
+        SCOPED_TRACE(refusal.constData());
+        server.behave();
+        if (refusal.isEmpty())
+            server.misbehave({Fault::Failure, "feedback/todo/getmine", 7, 500});
+        else
+            server.misbehave({Fault::Reply, "feedback/todo/getmine", 0, 200, refusal});
+        relaunch();
+        EXPECT_TRUE(shows(oralHealth));
+        EXPECT_FALSE(find<PreLoaderClass>());
+    }
+}
+
+TEST_F(TodoPagesTest, WithNoListAtAllTheDashboardSaysSoAndTriesAgain) {
+    server.misbehave({Fault::Failure, "feedback/todo/getmine", 7, 500});
+    launchAndSignIn();
+    saveShot("no-list");
+    EXPECT_TRUE(shows(text("todos_not_received")));
+    EXPECT_FALSE(find<PreLoaderClass>());
+    EXPECT_FALSE(find<TodoLinkItem>());
+    EXPECT_EQ(barTitle(), "داشبورد");
+
+    server.misbehave({Fault::Offline, "feedback/todo/getmine"});
+    tapText(text("try_again"));
+    EXPECT_TRUE(shows(text("todos_not_received"))) << "nor without a connection";
+
+    server.behave();
+    http->forget();
+    tapText(text("try_again"));
+    EXPECT_EQ(http->count("getmine"), 1) << "at once";
+    EXPECT_TRUE(shows(oralHealth));
+    EXPECT_FALSE(shows(text("todos_not_received")));
+}
+
+TEST_F(TodoPagesTest, AStoredListWhoseFormsWereNeverStoredIsNoEmptyList) {
+    server.misbehave({Fault::Offline, "Feedback/Todo/Form"});
+    launchAndSignIn();
+    server.misbehave({Fault::Offline});
+    relaunch();
+    EXPECT_TRUE(shows(text("todos_not_received")));
+    EXPECT_FALSE(find("no_link_mc"));
+
+    server.behave();
+    pass(5000);
+    EXPECT_TRUE(shows(oralHealth)) << "the forms are asked for again by themselves";
+    EXPECT_FALSE(shows(text("todos_not_received")));
+}
+
 TEST_F(TodoPagesTest, ARefreshThatEndsAsTheDashboardLeavesKeepsTheNextTitle) {
     launchAndSignIn();
     driver().tap(find("messages_page"));

@@ -71,19 +71,85 @@ TEST_F(TodoManagerTest, AnEmptyListIsNotAcknowledged) {
     signIn();
     EXPECT_EQ(takeHeard(), "TODOS_READY ALL_FORMS_READY");
     EXPECT_EQ(http->count("Acknowledge"), 0);
+
+    // It is a real answer, so it is kept for offline use.
+    server.misbehave({Fault::Offline});
+    relaunch();
+    ASSERT_TRUE(todos()->getTodos());
+    EXPECT_TRUE(todos()->getTodos()->empty());
 }
 
 TEST_F(TodoManagerTest, TheListIsRetriedEverMoreSlowly) {
     launch();
     server.misbehave({Fault::ErrorPage, "feedback/todo/getmine"});
     signIn();
-    todos()->startUpdating();
     passSeconds(450);
     std::vector<qint64> seconds = http->times("getmine");
     for (qint64& time : seconds)
         time /= 1000;
     EXPECT_THAT(seconds,
                 ElementsAre(0, 0, 5, 15, 30, 50, 75, 105, 140, 180, 225, 275, 330, 390, 450));
+
+    // Asked while it waits, it asks at once, and the delay goes on growing.
+    http->forget();
+    todos()->startUpdating();
+    settle();
+    passSeconds(60);
+    EXPECT_THAT(http->times("getmine"), ElementsAre(450'000, 510'000));
+}
+
+TEST_F(TodoManagerTest, ARefusedListIsAnsweredByTheStoredOneAndAskedForAgainBehindIt) {
+    launch();
+    signIn();
+    const Fault refusals[] = {
+        {Fault::Failure, "feedback/todo/getmine", 7, 500},
+        {Fault::Reply, "feedback/todo/getmine", 0, 200, R"({"error":true})"},
+        {Fault::Reply, "feedback/todo/getmine", 0, 200, R"({"error":false,"model":5})"},
+    };
+    for (const Fault& refusal : refusals) {
+        SCOPED_TRACE(refusal.body.isEmpty() ? "500" : refusal.body.constData());
+        server.behave();
+        server.misbehave(refusal);
+        server.misbehave({Fault::Failure, "Feedback/Todo/Form", 7, 500});
+        relaunch();
+        listenToTodos();
+        EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14)) << "at once";
+        EXPECT_TRUE(todos()->getFormFromTodoId(12));
+
+        http->forget();
+        passSeconds(30);
+        EXPECT_EQ(takeHeard(), "") << "what is shown stays";
+        EXPECT_THAT(http->times("getmine"), ElementsAre(5000, 15'000, 30'000));
+
+        server.behave();
+        passSeconds(60);
+        const std::string news = takeHeard();
+        EXPECT_THAT(news, testing::HasSubstr("TODOS_READY(same) ALL_FORMS_READY(same)"));
+        EXPECT_EQ(QString::fromStdString(news).count("FORM_READY"), 4)
+            << "the forms from the server";
+        http->forget();
+        passSeconds(120);
+        EXPECT_EQ(http->count(""), 0) << "the refresh is back to its period";
+    }
+}
+
+TEST_F(TodoManagerTest, WithNoListAtAllEachAttemptSaysSo) {
+    launch();
+    todos()->addEventListener(FeedBackEvent::TODOS_FAILED, this, [this] { heard += "FAILED"; });
+    server.misbehave({Fault::Failure, "feedback/todo/getmine", 7, 500});
+    signIn();
+    EXPECT_EQ(takeHeard(), "FAILED FAILED") << "at once, and again at once";
+    EXPECT_FALSE(todos()->getTodos());
+    server.misbehave({Fault::Offline, "feedback/todo/getmine"});
+    passSeconds(5);
+    EXPECT_EQ(takeHeard(), "FAILED");
+
+    server.behave();
+    listenToTodos();
+    todos()->startUpdating();
+    settle();
+    EXPECT_THAT(takeHeard(), testing::EndsWith("ALL_FORMS_READY"));
+    EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
 }
 
 TEST_F(TodoManagerTest, FormsFilesAndTheAcknowledgementEachHaveTheirRetry) {
@@ -139,9 +205,9 @@ TEST_F(TodoManagerTest, ATodoWithAnIncompleteFormIsLeftOutUntilTheFormIsMended) 
     EXPECT_THAT(listed(), ElementsAre(13, 14));
     EXPECT_EQ(todos()->getFormFromTodoId(13)->totalQuestions(), 1);
 
+    // A form without its `Form` or its questions does not fit, so it is asked for again.
     server.edit([&](SurveyService& service) { service.data = whole; });
-    todos()->startUpdating();
-    settle();
+    passSeconds(5);
     EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
 }
 
@@ -155,11 +221,22 @@ TEST_F(TodoManagerTest, ATodoWhoseFormCannotBeHadHoldsBackNoOther) {
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.kind);
+        // A member of her own for each case, so that no stored copy of the case before serves.
+        const QString name = QStringLiteral("maryam%1").arg(fault.kind);
+        server.edit([&](SurveyService& service) {
+            QJsonObject account = service.data.accounts[0].toObject();
+            QJsonObject member = account["Member"].toObject();
+            member["Username"] = name;
+            member["UId"] = name + member["UId"].toString();
+            member["UIdAuth"] = name + member["UIdAuth"].toString();
+            account["Member"] = member;
+            service.data.accounts.append(account);
+        });
         server.behave();
         server.misbehave(fault);
         relaunch();
         listenToTodos();
-        signIn();
+        signIn(name);
         EXPECT_THAT(takeHeard(), testing::EndsWith("ALL_FORMS_READY"));
         EXPECT_THAT(listed(), ElementsAre(11, 13, 14));
         EXPECT_FALSE(todos()->getTodoFromTodoId(12));
@@ -177,10 +254,24 @@ TEST_F(TodoManagerTest, AReplyThatDoesNotFitItsRecordsIsRetriedAndNotKept) {
     signIn();
     ASSERT_THAT(listed(), ElementsAre(11, 12, 13, 14));
     const std::pair<const char*, const char*> misfits[] = {
-        {"feedback/todo/getmine", "5"},  {"feedback/todo/getmine", "[null]"},
-        {"feedback/todo/getmine", "{}"}, {"feedback/todo/getmine", "[{}]"},
-        {"Feedback/Todo/Form", "{}"},    {"Feedback/Todo/Form", "[null]"},
+        {"feedback/todo/getmine", "5"},
+        {"feedback/todo/getmine", "[null]"},
+        {"feedback/todo/getmine", "{}"},
+        {"feedback/todo/getmine", "[{}]"},
+        {"Feedback/Todo/Form", "{}"},
+        {"Feedback/Todo/Form", "[null]"},
         {"Feedback/Todo/Form", "12"},
+        // One level deeper: a todo without its assignment or form, a form without its parts.
+        {"feedback/todo/getmine", R"([{"Todo":5}])"},
+        {"feedback/todo/getmine", R"([{"FormId":"x"}])"},
+        {"feedback/todo/getmine", R"([{"Todo":{"Id":11},"FormId":"x"}, {"Todo":{},"FormId":101}])"},
+        {"feedback/todo/getmine", R"([{"Todo":{"Id":11},"FormId":101,"Project":null}])"},
+        {"Feedback/Todo/Form", R"({"Form":null,"Items":{"Items":[]}})"},
+        {"Feedback/Todo/Form", R"({"Form":5,"Items":{"Items":[]}})"},
+        {"Feedback/Todo/Form", R"({"Form":{"Id":4294967397},"Items":{"Items":[]}})"},
+        {"Feedback/Todo/Form", R"({"Form":{"Id":101},"Items":5})"},
+        {"Feedback/Todo/Form", R"({"Form":{"Id":101},"Items":{"SelectOptions":[]}})"},
+        {"Feedback/Todo/Form", R"({"Form":{"Id":101},"Items":{"Items":{}}})"},
     };
     for (const auto& [endpoint, model] : misfits) {
         SCOPED_TRACE(std::string(endpoint) + " " + model);
@@ -190,7 +281,7 @@ TEST_F(TodoManagerTest, AReplyThatDoesNotFitItsRecordsIsRetriedAndNotKept) {
         http->forget();
         passSeconds(5);
         EXPECT_GT(http->count(QString(endpoint).remove(0, 1)), 0) << "it is asked again";
-        EXPECT_THAT(listed(), ElementsAre());
+        EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14)) << "the stored copy serves meanwhile";
 
         server.behave();
         server.misbehave({Fault::Offline});
@@ -248,6 +339,90 @@ TEST_F(TodoManagerTest, AbsurdCountsLeaveNoFormsAndAnIdBeyond32BitsIsPassedOver)
         EXPECT_FALSE(cell->isItFreeToSelect() && cell->leftForms() == 0);
     }
     EXPECT_EQ(texts, QStringList({"0/0", "0/0", "0/0", "2/6"}));
+}
+
+TEST_F(TodoManagerTest, AFormWhoseAnswersCannotBeToldApartIsListedButCannotBeFilled) {
+    // Each spoils the form of todo 11, whose first question has the options 1 and 2 and whose
+    // fifth has sub-questions.
+    using Change = std::function<void(QJsonObject & items)>;
+    const auto question = [](QJsonObject& items, int index,
+                             const std::function<void(QJsonObject&)>& change) {
+        QJsonArray questions = items["Items"].toArray();
+        QJsonObject entry = questions[index].toObject();
+        change(entry);
+        questions[index] = entry;
+        items["Items"] = questions;
+    };
+    const auto setId = [&](int index, const QJsonValue& id) {
+        return [=](QJsonObject& items) {
+            question(items, index, [&](QJsonObject& entry) {
+                QJsonObject item = entry["Item"].toObject();
+                item["Id"] = id;
+                entry["Item"] = item;
+            });
+        };
+    };
+    const auto setOption = [&](const char* key, const QJsonValue& value) {
+        return [=](QJsonObject& items) {
+            question(items, 0, [&](QJsonObject& entry) {
+                QJsonArray options = entry["SelectOptions"].toArray();
+                QJsonObject option = options[1].toObject();
+                option[key] = value;
+                options[1] = option;
+                entry["SelectOptions"] = options;
+            });
+        };
+    };
+    const auto setChild = [](const char* key, const QJsonValue& value) {
+        return [=](QJsonObject& items) {
+            QJsonArray children = items["ItemChildren"].toArray();
+            QJsonObject child = children[0].toObject();
+            child[key] = value;
+            children[0] = child;
+            items["ItemChildren"] = children;
+        };
+    };
+    const std::pair<const char*, Change> cases[] = {
+        {"a question id of 2^32 + 301", setId(0, 4294967597.0)},
+        {"a question id of 2^31 + 301", setId(0, 2147483949.0)},
+        {"a question id of 301.5", setId(0, 301.5)},
+        {"two questions with one id", setId(1, 10101)},
+        {"a sub-question with a question's id", setChild("Id", 10101)},
+        {"a sub-question of a question beyond 32 bits", setChild("ParentId", 4294977397.0)},
+        {"an option id of 2^32 + 1", setOption("SelectOptionId", 4294967297.0)},
+        {"two options of one question with one id", setOption("SelectOptionId", 1)},
+        {"an option that switches off 2^32 + 10102",
+         setOption("DisabledFormItemIds", QJsonArray{4294977398.0})},
+        {"an option text id of 2^32 + 2",
+         [](QJsonObject& items) {
+             QJsonArray texts = items["SelectOptions"].toArray();
+             QJsonObject text = texts[1].toObject();
+             text["Id"] = 4294967298.0;
+             texts[1] = text;
+             items["SelectOptions"] = texts;
+         }},
+    };
+    launch();
+    SampleData whole;
+    server.edit([&](SurveyService& service) { whole = service.data; });
+    for (const auto& [what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        server.edit([&, &spoil = spoil](SurveyService& service) {
+            service.data = whole;
+            QJsonObject items = service.data.forms[101]["Items"].toObject();
+            spoil(items);
+            service.data.forms[101]["Items"] = items;
+        });
+        relaunch();
+        signIn();
+        EXPECT_THAT(listed(), ElementsAre(11, 12, 13, 14));
+        EXPECT_FALSE(todos()->canBeFilled(11));
+        EXPECT_TRUE(todos()->canBeFilled(12));
+        EXPECT_TRUE(log().contains("Todo 11 cannot be filled"));
+    }
+    server.edit([&](SurveyService& service) { service.data = whole; });
+    relaunch();
+    EXPECT_TRUE(todos()->canBeFilled(11));
 }
 
 TEST_F(TodoManagerTest, AStoredFormThatIsNoLongerTheTodosIsAskedForAgain) {

@@ -35,7 +35,8 @@ protected:
     }
     QString takeHeard() { return std::exchange(heard, {}).join(u' '); }
 
-    static constexpr const char* oneTodo = R"({"error":false,"model":[{"FormId":5}]})";
+    static constexpr const char* oneTodo =
+        R"({"error":false,"model":[{"Todo":{"Id":1},"FormId":5}]})";
     ScriptedHttp& http = ScriptedHttp::install();
     QStringList heard;
 };
@@ -88,23 +89,36 @@ TEST_F(RestServiceCallerTest, TellsRepliesFromNoReply) {
     }
 }
 
-TEST_F(RestServiceCallerTest, AnUnheardFailureBecomesAConnectionErrorWithoutTheStore) {
+TEST_F(RestServiceCallerTest, AnUnheardFailureIsAnsweredAsNoReplyIs) {
     FeedbackTodoGetMine caller;
-    caller.load();
-    http.last().reply(oneTodo);
     listen(caller, false);
     listen(RestService::eventDispatcher(), true, "global:");
     caller.load();
     http.last().reply(R"({"error":true,"exceptionType":2})");
     EXPECT_EQ(takeHeard(),
               "global:SERVER_ERROR(2) CONNECTION_ERROR(-1) global:CONNECTION_ERROR(-1)");
-    EXPECT_TRUE(caller.data.empty());
+
+    caller.load();
+    http.last().reply(oneTodo);
+    takeHeard();
+    EXPECT_FALSE(caller.replacedAFailure());
+    // The server's code still reaches the global dispatcher, and then the stored reply serves.
+    for (const char* failure :
+         {R"({"error":true,"exceptionType":2})", R"({"error":false,"model":5})"}) {
+        caller.load();
+        http.last().reply(failure);
+        EXPECT_EQ(takeHeard(),
+                  QString("global:SERVER_ERROR(%1) SERVER_RESULT(0) global:SERVER_RESULT(0)")
+                      .arg(QString(failure).contains("true") ? 2 : -2));
+        EXPECT_EQ(caller.pureData(), oneTodo);
+        EXPECT_EQ(caller.data.at(0)->FormId, 5);
+        EXPECT_TRUE(caller.replacedAFailure());
+    }
 
     caller.load();
     http.last().fail();
     EXPECT_EQ(takeHeard(), "SERVER_RESULT(0) global:SERVER_RESULT(0)");
-    EXPECT_EQ(caller.pureData(), oneTodo);
-    EXPECT_EQ(caller.data.at(0)->FormId, 5);
+    EXPECT_FALSE(caller.replacedAFailure()) << "no failure was reported";
 }
 
 TEST_F(RestServiceCallerTest, AStoredReplyServesOnlyItsRequestAndMember) {
