@@ -18,6 +18,9 @@ struct HttpHeader {
     bool operator==(const HttpHeader&) const = default;
 };
 
+/// What a request is given when it names no deadline of its own: no request waits for ever.
+inline constexpr qint64 defaultHttpDeadline = 60'000;
+
 struct HttpRequest {
     /// An http or https address; doubled slashes in its path are sent as they stand.
     QString url;
@@ -31,7 +34,7 @@ struct HttpRequest {
     /// Milliseconds after which the request ends as no reply, however it trickles. Each
     /// `Http::slowestRate` bytes that it sends or receives give it a second more, so that a large
     /// body on a slow but working line still arrives. Zero for none.
-    qint64 deadline = 0;
+    qint64 deadline = defaultHttpDeadline;
 };
 
 struct HttpReply {

@@ -6,6 +6,7 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Services.h"
 #include "runtime/io/Credentials.h"
+#include "runtime/io/Http.h"
 #include "runtime/io/KeyValueStore.h"
 
 namespace tavelin {
@@ -71,7 +72,7 @@ QString RestService::serviceKey() {
 
 qint64 RestService::requestDeadline() {
     const qint32 milliseconds = toInt32(Contents::config().number("requestDeadline").value_or(0));
-    return milliseconds > 0 ? milliseconds : 60'000;
+    return milliseconds > 0 ? milliseconds : defaultHttpDeadline;
 }
 
 QString RestService::UId() {

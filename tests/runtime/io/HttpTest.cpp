@@ -8,6 +8,8 @@
 #include <QSslServer>
 #include <QTcpSocket>
 
+#include <optional>
+
 namespace tavelin {
 namespace {
 
@@ -143,7 +145,8 @@ TEST_F(HttpTest, RefusesOtherSchemesAndSmuggledHeaders) {
 }
 
 TEST_F(HttpTest, OnlyAMinuteWithoutProgressEndsATransfer) {
-    start({server.url()});
+    // Without a deadline, which would end it first.
+    start({.url = server.url(), .deadline = 0});
     ASSERT_TRUE(waitUntil([&] { return server.client; }));
     advance(Http::stallTimeout - 1);
     server.client->write(answer(200, "abc").chopped(2));
@@ -158,13 +161,15 @@ TEST_F(HttpTest, OnlyAMinuteWithoutProgressEndsATransfer) {
 TEST_F(HttpTest, ATrickleEndsAtTheDeadlineAndABodyThatMovesEarnsItsTime) {
     struct Case {
         const char* what;
-        qint64 deadline;
+        /// None: the request names no deadline, as most callers don't.
+        std::optional<qint64> deadline;
         /// Written each second.
         qsizetype bytes;
         bool ends;
     };
     const Case cases[] = {
         {"a byte a second", 60'000, 1, true},
+        {"a byte a second, by default", std::nullopt, 1, true},
         {"a byte a second without a deadline", 0, 1, false},
         {"a slow line", 60'000, 2 * Http::slowestRate, false},
     };
@@ -172,7 +177,10 @@ TEST_F(HttpTest, ATrickleEndsAtTheDeadlineAndABodyThatMovesEarnsItsTime) {
         SCOPED_TRACE(each.what);
         server.client = nullptr;
         loaded = 0;
-        start({.url = server.url(), .deadline = each.deadline});
+        HttpRequest request{.url = server.url()};
+        if (each.deadline)
+            request.deadline = *each.deadline;
+        start(request);
         ASSERT_TRUE(waitUntil([&] { return server.client; }));
         server.client->write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\n\r\n");
         int seconds = 0;
@@ -185,7 +193,7 @@ TEST_F(HttpTest, ATrickleEndsAtTheDeadlineAndABodyThatMovesEarnsItsTime) {
         if (each.ends) {
             ASSERT_TRUE(reply);
             EXPECT_EQ(reply->status, 0);
-            EXPECT_EQ(seconds, each.deadline / 1000 + 1);
+            EXPECT_EQ(seconds, request.deadline / 1000 + 1);
         } else {
             EXPECT_FALSE(reply);
         }
