@@ -173,6 +173,8 @@ void QuestionsPage::commitEditor() {
 }
 
 void QuestionsPage::nextTapped() {
+    if (!nextTaps_.take())
+        return;
     commitEditor();
     if (ending_)
         store(OnFailure::Stay);
@@ -181,6 +183,8 @@ void QuestionsPage::nextTapped() {
 }
 
 void QuestionsPage::previousTapped() {
+    if (!previousTaps_.take())
+        return;
     commitEditor();
     if (!holdsBack())
         questions_->preveQuestion();

@@ -3,6 +3,7 @@
 #include "content/pages/DisplayPageInterface.h"
 #include "content/pages/LinkData.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/SingleTaps.h"
 #include "screens/elements/ControlRow.h"
 
 #include <optional>
@@ -65,6 +66,9 @@ private:
     Ref<DisplayObject> area_;
     Ref<PopButton> next_;
     Ref<PopButton> previous_;
+    /// A double tap on Next or Previous moves one question, never past one unseen.
+    SingleTaps nextTaps_;
+    SingleTaps previousTaps_;
     Ref<DisplayObject> info_;
     Ref<DisplayObject> attach_;
     Ref<QuestionPicture> picture_;

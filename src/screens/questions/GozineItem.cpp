@@ -2,12 +2,10 @@
 
 #include "foundation/display/Obj.h"
 #include "runtime/art/Theme.h"
-#include "runtime/core/Clock.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Services.h"
 #include "runtime/display/MouseEvent.h"
-#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "screens/questions/GozineEvent.h"
 #include "widgets/elements/TextParag.h"
@@ -29,10 +27,8 @@ GozineItem::GozineItem()
 
 void GozineItem::tapped() {
     // A double tap would choose the option and take it back at once.
-    const qint64 now = service<Clock>().elapsed();
-    if (lastTap_ && now - *lastTap_ < Stage::doubleClickInterval())
+    if (!taps_.take())
         return;
-    lastTap_ = now;
     dispatchEvent(GozineEvent(GozineEvent::GOZINE_SELECTED, this));
 }
 

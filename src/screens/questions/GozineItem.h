@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/SingleTaps.h"
 #include "survey/records/FormItemSelectOptionGenerationDataViewModel.h"
 #include "survey/records/FormItemViewModel.h"
 
@@ -37,8 +38,7 @@ private:
     void tapped();
 
     Ref<DisplayObject> area_;
-    /// On the application's clock, of the last tap that counted.
-    std::optional<qint64> lastTap_;
+    SingleTaps taps_;
     Ref<TextParag> paragraph_;
 };
 

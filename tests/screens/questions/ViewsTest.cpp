@@ -71,6 +71,29 @@ TEST_F(QuestionViews, ADoubleTapChoosesOnceAndALaterTapTakesTheChoiceBack) {
     }
 }
 
+TEST_F(QuestionViews, ADoubleTapOnNextOrPreviousMovesOneQuestion) {
+    for (int each = 0; each < 4; ++each)
+        sample.add(Text);
+    begin();
+    const qint64 apart = Stage::doubleClickInterval() * 3 / 8;
+    const auto doubleTap = [&](const char* button) {
+        driver().tap(find<MovieClip>(button));
+        advance(apart);
+        driver().tap(find<MovieClip>(button));
+        settle();
+    };
+    doubleTap("next_mc");
+    EXPECT_EQ(current(), 2) << "The optional question 2 is not passed unseen";
+    doubleTap("next_mc");
+    EXPECT_EQ(current(), 3);
+    doubleTap("preve_mc");
+    EXPECT_EQ(current(), 2);
+    // Taps further apart are taps of their own.
+    next();
+    next();
+    EXPECT_EQ(current(), 4);
+}
+
 TEST_F(QuestionViews, RecordsAreCountedAndAnUnknownKindIsMultipleChoice) {
     sample.add(5, 2, 2)->IsRequired = true;
     begin();
