@@ -4,6 +4,7 @@
 #include "foundation/storage/Encrypt.h"
 #include "runtime/core/Services.h"
 #include "runtime/host/Application.h"
+#include "runtime/io/DeferredWrite.h"
 #include "runtime/io/KeyValueStore.h"
 
 #include <QSet>
@@ -22,10 +23,12 @@ bool isNone(const QVariant& value) {
 
 struct Stores : Object {
     Stores() {
-        // Below the usual priority: other listeners may still save.
+        // After the deferred writes, which may still save.
+        constexpr int priority = DeferredWrite::priority - 1;
         auto& application = service<Application>();
-        application.addEventListener(Application::DEACTIVATE, this, &Stores::writeOutIfAsked, -1);
-        application.addEventListener(Application::EXITING, this, &Stores::writeOut, -1);
+        application.addEventListener(Application::DEACTIVATE, this, &Stores::writeOutIfAsked,
+                                     priority);
+        application.addEventListener(Application::EXITING, this, &Stores::writeOut, priority);
     }
 
     QString entryName(const QString& id) const { return Encrypt::encrypt(id, identifier); }

@@ -2,13 +2,15 @@
 
 #include "foundation/storage/SavedDataTable.h"
 #include "runtime/io/AsyncSqlConnection.h"
+#include "runtime/io/DeferredWrite.h"
 
 #include <QHash>
 
 namespace tavelin {
 
 /// What SavedDatas2 has saved in this run, the newest value of each id, and its way into the
-/// working copy: one transaction at a time, in the order of saving, and all that is left at exit.
+/// working copy: one transaction at a time, in the order of saving, and all that is left at once
+/// when the application goes to the background or ends.
 class SavedDataQueue : public Object {
 public:
     void open(const File& workingCopy, const QByteArray& key, const SavedDataTable& table);
@@ -33,8 +35,11 @@ private:
     std::deque<Write> waiting_;
     quint64 lastNumber_ = 0;
     bool open_ = false;
+    bool openFailed_ = false;
     bool writing_ = false;
     AsyncSqlConnection connection_;
+    Ref<DeferredWrite> leftOver_ =
+        make<DeferredWrite>(Callback<>(this, &SavedDataQueue::drain), DeferredWrite::Options{});
 };
 
 } // namespace tavelin

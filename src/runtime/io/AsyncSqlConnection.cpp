@@ -13,6 +13,16 @@ void AsyncSqlConnection::transact(std::vector<SqlStatement> statements, Done don
     run(std::move(work), std::move(done));
 }
 
+QString AsyncSqlConnection::transactNow(std::vector<SqlStatement> statements) {
+    const auto failure = std::make_shared<QString>();
+    thread_.post([this, failure, statements = std::move(statements)] {
+        *failure = failureOf(
+            [&] { required(connection_, "The database connection").transact(statements); });
+    });
+    thread_.waitUntilIdle();
+    return *failure;
+}
+
 void AsyncSqlConnection::run(std::function<void()> work, Done done) {
     thread_.run([work = std::move(work)] { return failureOf(work); }, std::move(done));
 }

@@ -14,6 +14,9 @@ public:
     void open(const File& file, const QByteArray& key, Done done);
     /// Fails when the connection has not opened.
     void transact(std::vector<SqlStatement> statements, Done done);
+    /// Runs after every call so far, and blocks until it has run: the reason of a failure, else the
+    /// empty text.
+    QString transactNow(std::vector<SqlStatement> statements);
     /// Blocks until every call so far has run.
     void waitUntilIdle() { thread_.waitUntilIdle(); }
 

@@ -120,9 +120,13 @@ void KeyValueStore::writeCopy(const QByteArrayList& pieces) {
         service<FileWrites>().replace(copy_, {pieces.begin(), pieces.end()});
         copyIsStale_ = false;
     } catch (const RuntimeError& error) {
-        // The file itself is whole; the copy is tried again with the next flush.
+        // The file itself is whole; the copy is tried again with the next flush. The old copy
+        // goes now: taken for the file after a later damage, it would bring back older values
+        // without a word, where a missing copy makes the loss known.
         copyIsStale_ = true;
         Log::warning(error.text());
+        if (const QString failure = failureOf([&] { copy_.deleteFile(); }); !failure.isEmpty())
+            Log::warning(failure);
     }
 }
 
