@@ -47,12 +47,10 @@ TEST_F(StoreBench, GoingToTheBackgroundRightAfterADownload) {
         application.setActive(false);
         application.setActive(true);
     });
-    const File plain(scratchPath("plain"));
-    const QByteArray bytes = (replies[0] + replies[1]).toUtf8();
-    const double writing = bestOf(9, [&] { plain.write(bytes); });
-    reportRatio(QStringLiteral("Going to the background with a download of %1 KiB unwritten")
+    // The notice should cost no more than a frame.
+    reportLimit(QStringLiteral("Going to the background with a download of %1 KiB unwritten")
                     .arg(size / 1024),
-                going, "its bytes written and synced", writing, 3);
+                going, 16, "ms");
 }
 
 } // namespace
