@@ -125,8 +125,8 @@ void KeyValueStore::writeCopy(const QByteArrayList& pieces) {
         // without a word, where a missing copy makes the loss known.
         copyIsStale_ = true;
         Log::warning(error.text());
-        if (const QString failure = failureOf([&] { copy_.deleteFile(); }); !failure.isEmpty())
-            Log::warning(failure);
+        if (!copy_.deleteFile() && copy_.exists())
+            Log::warning(copy_.nativePath() + " is out of date, and cannot be removed");
     }
 }
 
@@ -170,6 +170,18 @@ bool KeyValueStore::flush() {
     // Only after the file: a crash between the two leaves the copy one write behind, not torn.
     writeCopy(pieces);
     return true;
+}
+
+bool KeyValueStore::removeFiles() {
+    changed_ = true;
+    bool removed = true;
+    for (const File* each : {&copy_, &file_}) {
+        if (!each->deleteFile() && each->exists()) {
+            Log::warning(each->nativePath() + " cannot be removed");
+            removed = false;
+        }
+    }
+    return removed;
 }
 
 void KeyValueStore::setDamagedFileAside() {

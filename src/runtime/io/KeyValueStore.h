@@ -35,6 +35,10 @@ public:
     /// True when every change is on the disk. After a failure the old file is whole, the values
     /// stay in memory, and the write is tried again at deactivation and at exit.
     bool flush();
+    /// Takes the file and its copy off the disk, and keeps the values for the next `flush`: for a
+    /// store whose older values must not come back after a failed write. True when neither is
+    /// left.
+    bool removeFiles();
     /// Why the last `flush` failed; empty when it did not.
     const QString& writeError() const { return writeError_; }
 
