@@ -2,6 +2,8 @@
 
 #include "runtime/core/Log.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 
 namespace tavelin {
@@ -21,7 +23,7 @@ void SavedDataQueue::open(const File& workingCopy, const QByteArray& key,
 }
 
 void SavedDataQueue::add(const SavedDataQueeItem& item, const SavedDataTable& table) {
-    newest_.insert(item.id, item);
+    newest_.insert(digestOf(item.id), {.data = item.data, .date = item.date});
     std::erase_if(waiting_, [&](const Write& write) { return write.id == item.id; });
     waiting_.push_back({++lastNumber_, item.id, table.replacement(item)});
     leftOver_->soon();
@@ -29,13 +31,18 @@ void SavedDataQueue::add(const SavedDataQueeItem& item, const SavedDataTable& ta
 }
 
 const SavedDataQueeItem* SavedDataQueue::newest(const QString& id) const {
-    const auto found = newest_.find(id);
+    const auto found = newest_.find(digestOf(id));
     return found == newest_.end() ? nullptr : &*found;
 }
 
 bool SavedDataQueue::isWaiting(const QString& id) const {
     return std::any_of(waiting_.begin(), waiting_.end(),
                        [&](const Write& write) { return write.id == id; });
+}
+
+QByteArray SavedDataQueue::digestOf(const QString& id) {
+    const QByteArrayView units(reinterpret_cast<const char*>(id.utf16()), id.size() * 2);
+    return QCryptographicHash::hash(units, QCryptographicHash::Sha256);
 }
 
 void SavedDataQueue::writeNext() {

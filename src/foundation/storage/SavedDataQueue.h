@@ -17,7 +17,8 @@ public:
 
     /// Also starts the queue again after a write has failed.
     void add(const SavedDataQueeItem& item, const SavedDataTable& table);
-    /// Valid until the next `add`; null when the id has not been saved in this run.
+    /// Valid until the next `add`; null when the id has not been saved in this run. Its `id` is
+    /// empty: ids can be as long as the request bodies they are made of, and are not kept.
     const SavedDataQueeItem* newest(const QString& id) const;
     bool isWaiting(const QString& id) const;
 
@@ -31,7 +32,10 @@ private:
     void writeNext();
     void drain();
 
-    QHash<QString, SavedDataQueeItem> newest_;
+    static QByteArray digestOf(const QString& id);
+
+    /// By the digest of the id.
+    QHash<QByteArray, SavedDataQueeItem> newest_;
     std::deque<Write> waiting_;
     quint64 lastNumber_ = 0;
     bool open_ = false;

@@ -11,6 +11,9 @@ class AsyncSqlConnection {
 public:
     using Done = Callback<const QString&>;
 
+    /// The connection's cache holds that much of the file at most.
+    static constexpr int cacheKibibytes = 64;
+
     void open(const File& file, const QByteArray& key, Done done);
     /// Fails when the connection has not opened.
     void transact(std::vector<SqlStatement> statements, Done done);
