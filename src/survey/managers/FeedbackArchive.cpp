@@ -49,8 +49,15 @@ bool FeedbackArchive::store() {
     if (!isOnDisk)
         return false;
     holdsStopped_ = false;
-    if (!isOpen && holdsOpen_)
-        holdsOpen_ = !GlobalStorage::removeApart(openId_);
+    // A form that has just joined the archive may stay where it lay while open, which costs a
+    // write less; the next form takes that place, and a start passes over it. One that was
+    // dropped must go.
+    const auto isSlotForm = [&](const Ref<LocalArchivedFeedback>& entry) {
+        return entry->fillId() == slotFillId_;
+    };
+    if (!isOpen && !slotFillId_.isEmpty() &&
+        std::none_of(stopped.begin(), stopped.end(), isSlotForm))
+        emptySlot();
     return true;
 }
 
@@ -63,9 +70,9 @@ bool FeedbackArchive::storeOpen() {
     const Ref<LocalArchivedFeedback> open = openForm();
     if (open)
         return storeAlone(open, GlobalStorage::IfUnwritten::KeepOlder);
-    if (holdsOpen_)
-        holdsOpen_ = !GlobalStorage::removeApart(openId_);
-    return !holdsOpen_;
+    if (!slotFillId_.isEmpty())
+        emptySlot();
+    return slotFillId_.isEmpty();
 }
 
 bool FeedbackArchive::keepStopped() {
@@ -78,7 +85,7 @@ bool FeedbackArchive::keepStopped() {
 
 bool FeedbackArchive::storeAlone(const Ref<LocalArchivedFeedback>& entry,
                                  GlobalStorage::IfUnwritten ifUnwritten) {
-    holdsOpen_ = true;
+    slotFillId_ = entry->fillId();
     const RecordList<LocalArchivedFeedback> alone{entry};
     return GlobalStorage::saveApart(openId_, JSONParser::stringify(alone), ifUnwritten);
 }
@@ -100,17 +107,25 @@ void FeedbackArchive::load(const QVariant& stored) {
     store();
 }
 
+void FeedbackArchive::emptySlot() {
+    if (GlobalStorage::removeApart(openId_))
+        slotFillId_.clear();
+}
+
 void FeedbackArchive::takeOpenForm() {
     const QVariant stored = GlobalStorage::loadApart(openId_);
     if (!stored.isValid())
         return;
-    holdsOpen_ = true;
     RecordList<LocalArchivedFeedback> kept;
     const bool isRead = failureOf([&] { JSONParser::parse(stored.toString(), kept); }).isEmpty() &&
                         kept.size() == 1 && !isUnusable(kept.front());
-    if (!isRead)
-        return setAside(stored);
+    if (!isRead) {
+        setAside(stored);
+        GlobalStorage::removeApart(openId_);
+        return;
+    }
     const Ref<LocalArchivedFeedback>& entry = kept.front();
+    slotFillId_ = entry->fillId();
     // The archive has it already when only the removal of this copy did not happen.
     if (std::any_of(entries.begin(), entries.end(),
                     [&](const auto& each) { return each->fillId() == entry->fillId(); }))

@@ -25,7 +25,7 @@ public:
     /// The newest entry while it is open and real.
     Ref<LocalArchivedFeedback> openForm() const;
     /// True when the stopped entries, as they are now, are on the disk. Once they are, and no form
-    /// is open, the copy of the form that was open goes.
+    /// is open, the copy of an open form that was dropped goes.
     bool store();
     /// True when the open form, as it is now, is on the disk. A stopped form whose store failed
     /// keeps its place until a `store` succeeds.
@@ -41,14 +41,15 @@ public:
 private:
     void load(const QVariant& stored);
     void takeOpenForm();
+    void emptySlot();
     void setAside(const QVariant& stored) const;
     bool storeAlone(const Ref<LocalArchivedFeedback>& entry,
                     GlobalStorage::IfUnwritten ifUnwritten);
 
     QString storageId_;
     QString openId_;
-    /// Under `openId_` on the disk, or maybe so.
-    bool holdsOpen_ = false;
+    /// The form that lies under `openId_`; empty when none does.
+    QString slotFillId_;
     /// What lies under `openId_` is a stopped form that the archive lacks on the disk.
     bool holdsStopped_ = false;
 };
