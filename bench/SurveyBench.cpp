@@ -28,14 +28,17 @@ protected:
         return list;
     }
 
-    /// The median of several stops, with an archive of 1,000 forms and no connection.
-    double stopTime(bool othersAreSent) {
-        launchAndSignIn();
-        server.misbehave({Fault::Offline});
-        startForm();
-        forms()->StopFeedback(fiftyAnswers());
+    static FeedbackManager::Answers manyAnswers(int count) {
+        FeedbackManager::Answers list;
+        while (std::ssize(list) < count)
+            list.push_back(fiftyAnswers()[list.size() % 50]);
+        return list;
+    }
+
+    /// Has the archive hold that many copies of its first form, with other fill ids.
+    void fillArchive(int count, bool othersAreSent) {
         RecordList<LocalArchivedFeedback> entries;
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < count; ++i) {
             const auto& entry = entries.emplace_back(JSONParser::makeCopy(archived()[0]));
             entry->form->FormFill->DeviceUniqueId += QString::number(i);
             entry->isSent = othersAreSent;
@@ -43,6 +46,36 @@ protected:
         restart();
         GlobalStorage::save(QString("id_feedbacks-") + uIdAuth, JSONParser::stringify(entries));
         relaunch();
+    }
+
+    /// The median time from an answer of a form at its question 400 until it is on the disk,
+    /// with that many earlier forms of 400 answers in the archive.
+    double keepTime(int earlierForms) {
+        startForm();
+        forms()->StopFeedback(manyAnswers(400));
+        fillArchive(earlierForms, true);
+        startForm();
+        FeedbackManager::Answers given = manyAnswers(399);
+        std::array<double, 9> times{};
+        for (double& time : times) {
+            given.push_back(fiftyAnswers()[given.size() % 50]);
+            time = bestOf(1, [&] {
+                forms()->keepAnswers(given);
+                advance(FeedbackManager::keepingDelay);
+            });
+            given.pop_back();
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
+    /// The median of several stops, with an archive of 1,000 forms and no connection.
+    double stopTime(bool othersAreSent) {
+        launchAndSignIn();
+        server.misbehave({Fault::Offline});
+        startForm();
+        forms()->StopFeedback(fiftyAnswers());
+        fillArchive(1000, othersAreSent);
 
         std::array<double, 9> times{};
         for (double& time : times) {
@@ -85,6 +118,17 @@ TEST_F(SurveyBench, UploadingTheLongestRecording) {
     ASSERT_TRUE(received(id + "/1.wav").read() == recording());
     reportRatio("Uploading a recording: peak memory above idle", peak - idle, "the file",
                 size / 1048576.0, 5, "MiB");
+}
+
+TEST_F(SurveyBench, KeepingAnAnswerWhateverTheArchiveHolds) {
+    launchAndSignIn();
+    server.misbehave({Fault::Offline});
+    const double alone = keepTime(0);
+    for (const int earlier : {100, 1000}) {
+        reportRatio(
+            QStringLiteral("Keeping an answer at question 400, %1 earlier forms").arg(earlier),
+            keepTime(earlier), "no earlier form", alone, 1.2);
+    }
 }
 
 TEST_F(SurveyBench, StoppingAFormAfterAThousandSentOnes) {

@@ -26,6 +26,8 @@ public:
 
     void wait(qint64 milliseconds) { send("wait " + QString::number(milliseconds)); }
     void type(const QString& text) { send("type " + text); }
+    /// Goes to the background, as when the interviewer switches to another application.
+    void background() { send("background"); }
     /// Lets time pass, and real I/O finish, until `done` holds; raises a RuntimeError if it never
     /// does.
     void waitUntil(const QString& what, const std::function<bool()>& done);

@@ -4,8 +4,10 @@
 #include "foundation/storage/Encrypt.h"
 #include "runtime/core/Services.h"
 #include "runtime/host/Application.h"
+#include "runtime/io/DeferredWrite.h"
 #include "runtime/io/KeyValueStore.h"
 
+#include <QCryptographicHash>
 #include <QSet>
 
 namespace tavelin {
@@ -22,13 +24,52 @@ bool isNone(const QVariant& value) {
 
 struct Stores : Object {
     Stores() {
-        // Below the usual priority: other listeners may still save.
+        // After the deferred writes, which may still save.
+        constexpr int priority = DeferredWrite::priority - 1;
         auto& application = service<Application>();
-        application.addEventListener(Application::DEACTIVATE, this, &Stores::writeOutIfAsked, -1);
-        application.addEventListener(Application::EXITING, this, &Stores::writeOut, -1);
+        application.addEventListener(Application::DEACTIVATE, this, &Stores::writeOutIfAsked,
+                                     priority);
+        application.addEventListener(Application::EXITING, this, &Stores::writeOut, priority);
     }
 
     QString entryName(const QString& id) const { return Encrypt::encrypt(id, identifier); }
+
+    /// The file's name tells nothing of the id.
+    KeyValueStore& apart(const QString& name) {
+        const QByteArray units(reinterpret_cast<const char*>(name.utf16()), name.size() * 2);
+        const QByteArray digest = QCryptographicHash::hash(units, QCryptographicHash::Sha256);
+        KeyValueStore& store = KeyValueStore::named("MyGlobalStorageApart-" +
+                                                    QString::fromLatin1(digest.toHex().left(16)));
+        apartStores.insert(&store);
+        return store;
+    }
+
+    QVariant stored(const QVariant& value) const {
+        return isText(value) &&
+                       value.toString().size() <= GlobalStorage::maxLengthForEncryptableStrings
+                   ? QVariant(Encrypt::encrypt(value.toString(), identifier))
+                   : value;
+    }
+
+    QVariant readBack(const QVariant& value) const {
+        return isText(value) &&
+                       value.toString().size() <= GlobalStorage::maxLengthForEncryptableStrings
+                   ? QVariant(Encrypt::decrypt(value.toString(), identifier))
+                   : value;
+    }
+
+    /// The other stores may hold values of this run that wait for a write, the fill counter among
+    /// them; the first is small, and the big texts are left to their own saves.
+    bool flushApart(KeyValueStore& store) {
+        const bool written = store.flush();
+        if (!written)
+            writeError = store.writeError();
+        else if (!DeviceIdentifier::ensureStored())
+            writeError = "The device identifier cannot be stored";
+        else if (!first.flush())
+            writeError = first.writeError();
+        return written;
+    }
 
     void put(const QString& id, const QVariant& value) {
         const QString name = entryName(id);
@@ -69,6 +110,10 @@ struct Stores : Object {
         }
         if (!first.flush())
             writeError = first.writeError();
+        for (KeyValueStore* store : std::as_const(apartStores)) {
+            if (!store->writeError().isEmpty() && !store->flush())
+                writeError = store->writeError();
+        }
     }
 
     void writeOutIfAsked() {
@@ -84,6 +129,7 @@ struct Stores : Object {
         (DeviceIdentifier::wasRenewed() && !(first.keys().isEmpty() && bigTexts.keys().isEmpty()));
     QHash<QString, QVariant> memory;
     QSet<QString> outgrown;
+    QSet<KeyValueStore*> apartStores;
     QString writeError;
     bool writeOutAsked = false;
 };
@@ -97,6 +143,35 @@ bool GlobalStorage::save(const QString& id, const QVariant& value, bool flush) {
     if (flush || !stores.writeError.isEmpty())
         stores.writeOut();
     return stores.writeError.isEmpty();
+}
+
+bool GlobalStorage::saveApart(const QString& id, const QVariant& value, IfUnwritten ifUnwritten) {
+    auto& stores = service<Stores>();
+    const QString name = stores.entryName(id);
+    KeyValueStore& store = stores.apart(name);
+    store.setValue(name, stores.stored(value));
+    if (stores.flushApart(store))
+        return true;
+    if (ifUnwritten == IfUnwritten::RemoveOlder)
+        store.removeFiles();
+    return false;
+}
+
+QVariant GlobalStorage::loadApart(const QString& id) {
+    auto& stores = service<Stores>();
+    const QString name = stores.entryName(id);
+    const QVariant value = stores.apart(name).value(name);
+    return isNone(value) ? QVariant() : stores.readBack(value);
+}
+
+bool GlobalStorage::removeApart(const QString& id) {
+    auto& stores = service<Stores>();
+    const QString name = stores.entryName(id);
+    KeyValueStore& store = stores.apart(name);
+    store.remove(name);
+    if (stores.flushApart(store))
+        return true;
+    return store.removeFiles();
 }
 
 QVariant GlobalStorage::load(const QString& id) {
@@ -127,7 +202,10 @@ void GlobalStorage::Clear(const QString& id) {
 }
 
 bool GlobalStorage::hasLostData() {
-    return service<Stores>().lostData;
+    const auto& stores = service<Stores>();
+    return stores.lostData ||
+           std::any_of(stores.apartStores.begin(), stores.apartStores.end(),
+                       [](const KeyValueStore* store) { return store->wasLost(); });
 }
 
 QString GlobalStorage::writeError() {

@@ -40,12 +40,31 @@ public:
     /// The values of the stored JSON text as whole numbers; none for nothing or the empty text.
     static std::optional<std::vector<quint32>> loadObject2(const QString& id);
 
+    /// What a failed `saveApart` leaves on the disk.
+    enum class IfUnwritten {
+        /// The value saved before, until a later write succeeds.
+        KeepOlder,
+        /// Nothing: an older value would stand for this one.
+        RemoveOlder,
+    };
+    /// For a value that changes often: kept in a store file of its own, with its copy and the
+    /// same ciphering, so that writing it costs what the value costs, whatever the other ids hold.
+    /// `load` does not see it. True when it is on the disk; after false it is tried again with the
+    /// next write, at deactivation and at exit.
+    static bool saveApart(const QString& id, const QVariant& value,
+                          IfUnwritten ifUnwritten = IfUnwritten::KeepOlder);
+    /// None when nothing is kept apart under that id.
+    static QVariant loadApart(const QString& id);
+    /// True when nothing is left under that id on the disk.
+    static bool removeApart(const QString& id);
+
     /// These two change the first store only: a long text, and a value of this run, stay readable.
     static void Delete(const QString& id);
     static void Clear(const QString& id);
 
     /// True when values of earlier runs are gone: a store file was damaged and so was its copy, or
-    /// the identifier that keys them had to be made anew while they held entries.
+    /// the identifier that keys them had to be made anew while they held entries. A value kept
+    /// apart counts once it has been asked for.
     static bool hasLostData();
 
     /// Why the last write to the disk failed; empty when it did not.

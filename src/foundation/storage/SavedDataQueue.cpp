@@ -1,8 +1,8 @@
 #include "foundation/storage/SavedDataQueue.h"
 
 #include "runtime/core/Log.h"
-#include "runtime/core/Services.h"
-#include "runtime/host/Application.h"
+
+#include <QCryptographicHash>
 
 #include <algorithm>
 
@@ -12,6 +12,7 @@ void SavedDataQueue::open(const File& workingCopy, const QByteArray& key,
                           const SavedDataTable& table) {
     const auto opened = [this](const QString& failure) {
         open_ = failure.isEmpty();
+        openFailed_ = !open_;
         if (!open_)
             Log::warning("Offline copies are not kept in this run: " + failure);
         writeNext();
@@ -19,25 +20,29 @@ void SavedDataQueue::open(const File& workingCopy, const QByteArray& key,
     connection_.open(workingCopy, key, {this, opened});
     // A working copy from an earlier run lacks a table whose name is new.
     connection_.transact(table.creation(), nullptr);
-    // Below the usual priority: other listeners may still save.
-    service<Application>().addEventListener(Application::EXITING, this, &SavedDataQueue::drain, -1);
 }
 
 void SavedDataQueue::add(const SavedDataQueeItem& item, const SavedDataTable& table) {
-    newest_.insert(item.id, item);
+    newest_.insert(digestOf(item.id), {.data = item.data, .date = item.date});
     std::erase_if(waiting_, [&](const Write& write) { return write.id == item.id; });
     waiting_.push_back({++lastNumber_, item.id, table.replacement(item)});
+    leftOver_->soon();
     writeNext();
 }
 
 const SavedDataQueeItem* SavedDataQueue::newest(const QString& id) const {
-    const auto found = newest_.find(id);
+    const auto found = newest_.find(digestOf(id));
     return found == newest_.end() ? nullptr : &*found;
 }
 
 bool SavedDataQueue::isWaiting(const QString& id) const {
     return std::any_of(waiting_.begin(), waiting_.end(),
                        [&](const Write& write) { return write.id == id; });
+}
+
+QByteArray SavedDataQueue::digestOf(const QString& id) {
+    const QByteArrayView units(reinterpret_cast<const char*>(id.utf16()), id.size() * 2);
+    return QCryptographicHash::hash(units, QCryptographicHash::Sha256);
 }
 
 void SavedDataQueue::writeNext() {
@@ -56,9 +61,19 @@ void SavedDataQueue::writeNext() {
 }
 
 void SavedDataQueue::drain() {
+    if (openFailed_ || waiting_.empty())
+        return;
+    // One transaction, so that the whole download costs one sync. It goes after the write under
+    // way, whose item it may write again.
+    std::vector<SqlStatement> statements;
     for (const Write& write : waiting_)
-        connection_.transact(write.statements, nullptr);
-    connection_.waitUntilIdle();
+        statements.insert(statements.end(), write.statements.begin(), write.statements.end());
+    if (const QString failure = connection_.transactNow(std::move(statements));
+        !failure.isEmpty()) {
+        leftOver_->soon();
+        return Log::warning("The offline copies were not written: " + failure);
+    }
+    waiting_.clear();
 }
 
 } // namespace tavelin

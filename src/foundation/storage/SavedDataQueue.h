@@ -2,20 +2,23 @@
 
 #include "foundation/storage/SavedDataTable.h"
 #include "runtime/io/AsyncSqlConnection.h"
+#include "runtime/io/DeferredWrite.h"
 
 #include <QHash>
 
 namespace tavelin {
 
 /// What SavedDatas2 has saved in this run, the newest value of each id, and its way into the
-/// working copy: one transaction at a time, in the order of saving, and all that is left at exit.
+/// working copy: one transaction at a time, in the order of saving, and all that is left at once
+/// when the application goes to the background or ends.
 class SavedDataQueue : public Object {
 public:
     void open(const File& workingCopy, const QByteArray& key, const SavedDataTable& table);
 
     /// Also starts the queue again after a write has failed.
     void add(const SavedDataQueeItem& item, const SavedDataTable& table);
-    /// Valid until the next `add`; null when the id has not been saved in this run.
+    /// Valid until the next `add`; null when the id has not been saved in this run. Its `id` is
+    /// empty: ids can be as long as the request bodies they are made of, and are not kept.
     const SavedDataQueeItem* newest(const QString& id) const;
     bool isWaiting(const QString& id) const;
 
@@ -29,12 +32,18 @@ private:
     void writeNext();
     void drain();
 
-    QHash<QString, SavedDataQueeItem> newest_;
+    static QByteArray digestOf(const QString& id);
+
+    /// By the digest of the id.
+    QHash<QByteArray, SavedDataQueeItem> newest_;
     std::deque<Write> waiting_;
     quint64 lastNumber_ = 0;
     bool open_ = false;
+    bool openFailed_ = false;
     bool writing_ = false;
     AsyncSqlConnection connection_;
+    Ref<DeferredWrite> leftOver_ =
+        make<DeferredWrite>(Callback<>(this, &SavedDataQueue::drain), DeferredWrite::Options{});
 };
 
 } // namespace tavelin

@@ -11,9 +11,15 @@ class AsyncSqlConnection {
 public:
     using Done = Callback<const QString&>;
 
+    /// The connection's cache holds that much of the file at most.
+    static constexpr int cacheKibibytes = 64;
+
     void open(const File& file, const QByteArray& key, Done done);
     /// Fails when the connection has not opened.
     void transact(std::vector<SqlStatement> statements, Done done);
+    /// Runs after every call so far, and blocks until it has run: the reason of a failure, else the
+    /// empty text.
+    QString transactNow(std::vector<SqlStatement> statements);
     /// Blocks until every call so far has run.
     void waitUntilIdle() { thread_.waitUntilIdle(); }
 

@@ -120,9 +120,13 @@ void KeyValueStore::writeCopy(const QByteArrayList& pieces) {
         service<FileWrites>().replace(copy_, {pieces.begin(), pieces.end()});
         copyIsStale_ = false;
     } catch (const RuntimeError& error) {
-        // The file itself is whole; the copy is tried again with the next flush.
+        // The file itself is whole; the copy is tried again with the next flush. The old copy
+        // goes now: taken for the file after a later damage, it would bring back older values
+        // without a word, where a missing copy makes the loss known.
         copyIsStale_ = true;
         Log::warning(error.text());
+        if (!copy_.deleteFile() && copy_.exists())
+            Log::warning(copy_.nativePath() + " is out of date, and cannot be removed");
     }
 }
 
@@ -166,6 +170,18 @@ bool KeyValueStore::flush() {
     // Only after the file: a crash between the two leaves the copy one write behind, not torn.
     writeCopy(pieces);
     return true;
+}
+
+bool KeyValueStore::removeFiles() {
+    changed_ = true;
+    bool removed = true;
+    for (const File* each : {&copy_, &file_}) {
+        if (!each->deleteFile() && each->exists()) {
+            Log::warning(each->nativePath() + " cannot be removed");
+            removed = false;
+        }
+    }
+    return removed;
 }
 
 void KeyValueStore::setDamagedFileAside() {

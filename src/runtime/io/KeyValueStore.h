@@ -10,9 +10,10 @@ namespace tavelin {
 ///
 /// Values are Qt's own types (texts, numbers, truth values, bytes, QDateTime, and lists and maps of
 /// them); texts and keys keep every 16-bit unit. Changes reach the disk with `flush`, or else at a
-/// regular exit. Each write is followed by a copy in a second file. A file that is damaged or
-/// unreadable is set aside; the store then starts from the copy, and empty only when that is
-/// damaged or missing too.
+/// regular exit. Each write is followed by a copy in a second file; a copy that cannot be written
+/// is removed, so that it never stands for newer values. A file that is damaged or unreadable is
+/// set aside; the store then starts from the copy, and empty only when that is damaged or missing
+/// too.
 class KeyValueStore {
 public:
     /// The one store of that name in this run.
@@ -34,6 +35,10 @@ public:
     /// True when every change is on the disk. After a failure the old file is whole, the values
     /// stay in memory, and the write is tried again at deactivation and at exit.
     bool flush();
+    /// Takes the file and its copy off the disk, and keeps the values for the next `flush`: for a
+    /// store whose older values must not come back after a failed write. True when neither is
+    /// left.
+    bool removeFiles();
     /// Why the last `flush` failed; empty when it did not.
     const QString& writeError() const { return writeError_; }
 

@@ -1,7 +1,6 @@
 #include "survey/managers/FeedbackArchive.h"
 
 #include "foundation/dates/LocalDate.h"
-#include "foundation/storage/GlobalStorage.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Numbers.h"
 
@@ -12,6 +11,7 @@ namespace tavelin {
 namespace {
 
 constexpr const char* id_feedbacks = "id_feedbacks";
+constexpr const char* id_openFeedback = "id_openFeedback";
 constexpr const char* id_lastArchivedFeedbackId = "id_lastArchivedFeedbackId";
 
 /// Drawn once for each device, so that two devices that finish a form in the same millisecond
@@ -31,18 +31,71 @@ FeedbackArchive::FeedbackArchive(const QString& memberUniqueId) {
     if (memberUniqueId.isEmpty())
         return;
     storageId_ = id_feedbacks + (u'-' + memberUniqueId);
+    openId_ = id_openFeedback + (u'-' + memberUniqueId);
     if (const QVariant stored = GlobalStorage::load(storageId_); stored.isValid())
         load(stored);
+    takeOpenForm();
+}
+
+Ref<LocalArchivedFeedback> FeedbackArchive::openForm() const {
+    const Ref<LocalArchivedFeedback> last = current();
+    return last && !last->isCompleted && !last->isLocalDemo ? last : nullptr;
 }
 
 bool FeedbackArchive::store() {
     if (storageId_.isEmpty())
         return false;
+    RecordList<LocalArchivedFeedback> stopped = entries;
+    const bool isOpen = current() && !current()->isCompleted;
+    if (isOpen)
+        stopped.pop_back();
     // Most upload passes change nothing, and the write is what takes the time.
-    const QString text = JSONParser::stringify(entries);
-    if (GlobalStorage::writeError().isEmpty() && GlobalStorage::load(storageId_).toString() == text)
-        return true;
-    return GlobalStorage::save(storageId_, text);
+    const QString text = JSONParser::stringify(stopped);
+    const bool isOnDisk = (GlobalStorage::writeError().isEmpty() &&
+                           GlobalStorage::load(storageId_).toString() == text) ||
+                          GlobalStorage::save(storageId_, text);
+    if (!isOnDisk)
+        return false;
+    holdsStopped_ = false;
+    // A form that has just joined the archive may stay where it lay while open, which costs a
+    // write less; the next form takes that place, and a start passes over it. One that was
+    // dropped must go.
+    const auto isSlotForm = [&](const Ref<LocalArchivedFeedback>& entry) {
+        return entry->fillId() == slotFillId_;
+    };
+    if (!isOpen && !slotFillId_.isEmpty() &&
+        std::none_of(stopped.begin(), stopped.end(), isSlotForm))
+        emptySlot();
+    return true;
+}
+
+bool FeedbackArchive::storeOpen() {
+    if (storageId_.isEmpty())
+        return false;
+    // A stopped form in the open form's place goes to the archive first.
+    if (holdsStopped_ && !store())
+        return false;
+    const Ref<LocalArchivedFeedback> open = openForm();
+    if (open)
+        return storeAlone(open, GlobalStorage::IfUnwritten::KeepOlder);
+    if (!slotFillId_.isEmpty())
+        emptySlot();
+    return slotFillId_.isEmpty();
+}
+
+bool FeedbackArchive::keepStopped() {
+    const Ref<LocalArchivedFeedback> last = current();
+    if (storageId_.isEmpty() || !last || !last->isCompleted || last->isLocalDemo)
+        return false;
+    holdsStopped_ = true;
+    return storeAlone(last, GlobalStorage::IfUnwritten::RemoveOlder);
+}
+
+bool FeedbackArchive::storeAlone(const Ref<LocalArchivedFeedback>& entry,
+                                 GlobalStorage::IfUnwritten ifUnwritten) {
+    slotFillId_ = entry->fillId();
+    const RecordList<LocalArchivedFeedback> alone{entry};
+    return GlobalStorage::saveApart(openId_, JSONParser::stringify(alone), ifUnwritten);
 }
 
 QString FeedbackArchive::newFillId() {
@@ -60,6 +113,37 @@ void FeedbackArchive::load(const QVariant& stored) {
         return;
     setAside(stored);
     store();
+}
+
+void FeedbackArchive::emptySlot() {
+    if (GlobalStorage::removeApart(openId_))
+        slotFillId_.clear();
+}
+
+void FeedbackArchive::takeOpenForm() {
+    const QVariant stored = GlobalStorage::loadApart(openId_);
+    if (!stored.isValid())
+        return;
+    RecordList<LocalArchivedFeedback> kept;
+    const bool isRead = failureOf([&] { JSONParser::parse(stored.toString(), kept); }).isEmpty() &&
+                        kept.size() == 1 && !isUnusable(kept.front());
+    if (!isRead) {
+        setAside(stored);
+        GlobalStorage::removeApart(openId_);
+        return;
+    }
+    const Ref<LocalArchivedFeedback>& entry = kept.front();
+    slotFillId_ = entry->fillId();
+    // The archive has it already when only the removal of this copy did not happen.
+    if (std::any_of(entries.begin(), entries.end(),
+                    [&](const auto& each) { return each->fillId() == entry->fillId(); }))
+        return;
+    entries.push_back(entry);
+    // Its store failed after it was stopped.
+    if (entry->isCompleted) {
+        holdsStopped_ = true;
+        store();
+    }
 }
 
 void FeedbackArchive::setAside(const QVariant& stored) const {

@@ -33,7 +33,7 @@ void FeedbackManager::userChanged(const QString& userUniqueId) {
     recorder_->stop();
     if (uploader_)
         uploader_->cancel();
-    keeping_.stop();
+    keeping_->now();
     archive_->store();
     archive_ = make<FeedbackArchive>(userUniqueId);
     settleFormOfEarlierRun();
@@ -50,8 +50,12 @@ void FeedbackManager::StartFeedback(const Ref<TodoFormViewModel>& todo, bool itI
     const Ref<LocalArchivedFeedback> previous = archive_->current();
     const bool wasOpen = previous && !previous->isCompleted;
     openedFillId_ = append(todoId, todo->FormTitle, !itIsReal)->fillId();
-    archive_->store();
-    if (wasOpen && previous->isCompleted && uploader_)
+    const bool previousStopped = wasOpen && previous->isCompleted;
+    if (previousStopped)
+        archive_->store();
+    keeping_->cancel();
+    archive_->storeOpen();
+    if (previousStopped && uploader_)
         uploader_->restart();
 }
 
@@ -247,16 +251,16 @@ void FeedbackManager::stopAsLeft(LocalArchivedFeedback& entry) {
 }
 
 void FeedbackManager::keepSoon() {
-    // Not at every answer: the write of a long archive takes longer than a frame.
-    if (!keeping_.isRunning())
-        keeping_.startOnce(keepingDelay, {this, [this] { archive_->store(); }});
+    // Not at every keystroke: a form of many answers takes a while to write.
+    keeping_->soon();
 }
 
 bool FeedbackManager::storeStoppedForm() {
-    const bool isOnDisk = archive_->store();
-    if (!isOnDisk)
-        writeError_ = GlobalStorage::writeError();
-    return isOnDisk;
+    keeping_->cancel();
+    if (archive_->store())
+        return true;
+    writeError_ = GlobalStorage::writeError();
+    return archive_->keepStopped();
 }
 
 bool FeedbackManager::addFile(const QByteArray& bytes, const QString& extension, int formItemId) {
@@ -272,7 +276,7 @@ void FeedbackManager::attachRecording(int formItemId, const QByteArray& wave) {
     if (!archive_->current())
         return;
     if (addFile(wave, ".wav", formItemId))
-        archive_->store();
+        keeping_->now();
     else
         dispatchEvent(RecordingLostEvent(formItemId, wave));
 }

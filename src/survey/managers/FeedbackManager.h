@@ -2,7 +2,7 @@
 
 #include "content/pages/PageData.h"
 #include "runtime/core/EventDispatcher.h"
-#include "runtime/core/Timer.h"
+#include "runtime/io/DeferredWrite.h"
 #include "survey/managers/FeedBackEvent.h"
 #include "survey/managers/FeedbackUploader.h"
 #include "survey/managers/QuestionRecorder.h"
@@ -21,7 +21,8 @@ namespace tavelin {
 ///
 /// The answers of the open form reach the disk as they are given, so that a form which the
 /// application did not live to stop is stopped at the next start, as left early, with the answers
-/// it had and the time of its last answer as its end. A demo is never kept.
+/// it had and the time of its last answer as its end. The open form is written alone, so that this
+/// costs the same whatever the archive holds. A demo is never kept.
 class FeedbackManager final : public EventDispatcher {
 public:
     using Answers = RecordList<ProjectFormFillFormItemViewModel>;
@@ -45,7 +46,8 @@ public:
     /// The form shares the answer records, which the caller must leave alone from now on.
     bool StopFeedback(const Answers& answeredQuestions, bool isCompleted = true);
     /// Takes the answers of the open real form as they are now; they are on the disk within
-    /// `keepingDelay` ms, and the time of this change is the form's end until it is stopped. The
+    /// `keepingDelay` ms, or sooner when the application goes to the background or ends, and the
+    /// time of this change is the form's end until it is stopped. The
     /// form shares the records, which the caller appends and removes but never edits. Nothing
     /// happens for a demo, or when no form is open.
     void keepAnswers(const Answers& answers);
@@ -99,7 +101,9 @@ private:
     QString writeError_;
     /// The form that this run opened last, which no change of member may stop.
     QString openedFillId_;
-    Timer keeping_;
+    Ref<DeferredWrite> keeping_ =
+        make<DeferredWrite>(Callback<>(this, [this] { archive_->storeOpen(); }),
+                            DeferredWrite::Options{.delay = keepingDelay});
     quint32 completedForms_ = 0;
     quint32 canseledForms_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "foundation/storage/SavedDatas2.h"
 
 #include "foundation/storage/DeviceIdentifier.h"
+#include "runtime/host/Application.h"
 #include "runtime/io/KeyValueStore.h"
 #include "runtime/io/SqlConnection.h"
 #include "support/FaultyFileWrites.h"
@@ -64,6 +65,22 @@ TEST_F(SavedDatas2Test, AValueSavedDuringItsOwnWriteIsWrittenToo) {
     ASSERT_TRUE(waitForWrite("id"));
     restart(Ending::Crash);
     EXPECT_EQ(SavedDatas2::load("id"), "third");
+}
+
+// A tablet ends an application in the background without a word, and the event thread may not get
+// another turn before then.
+TEST_F(SavedDatas2Test, GoingToTheBackgroundWritesWhatIsQueuedAtOnce) {
+    service<Application>().setActive(true);
+    for (const char* id : {"list", "form"})
+        SavedDatas2::save(id, QString(id) + " reply");
+    service<Application>().setActive(false);
+    SavedDatas2::save("list", "newer list reply");
+    service<Application>().setActive(true);
+    service<Application>().setActive(false);
+    restart(Ending::Crash);
+    EXPECT_EQ(SavedDatas2::load("list"), "newer list reply");
+    EXPECT_EQ(SavedDatas2::load("form"), "form reply");
+    EXPECT_EQ(openWorkingCopy().execute({"select ID from SAVED_DATA"}).size(), 2u);
 }
 
 TEST_F(SavedDatas2Test, FilesAreUnreadableWithoutTheKeyAndSetAsideUnderAnother) {

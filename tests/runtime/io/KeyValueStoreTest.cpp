@@ -80,6 +80,22 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsTriedAgainAtDeactivationAndAtExit) {
     EXPECT_EQ(store().value("key"), 2);
 }
 
+TEST_F(KeyValueStoreTest, ACopyThatCouldNotBeRewrittenNeverStandsForNewerValues) {
+    ASSERT_TRUE(save("old"));
+    for (const Fault fault : {Fault::Refused, Fault::CutOff, Fault::NotRenamed}) {
+        SCOPED_TRACE(int(fault));
+        FaultyFileWrites::install().failOnce(2, fault);
+        ASSERT_TRUE(save("new")) << "the file itself is written";
+        EXPECT_FALSE(copy().exists());
+        store().file().write(store().file().read().chopped(1));
+        restart(Ending::Crash);
+        EXPECT_TRUE(store().wasLost()) << "a loss that the member is told of";
+        EXPECT_FALSE(store().value("key").isValid());
+        ASSERT_TRUE(save("old"));
+        ASSERT_TRUE(copy().exists());
+    }
+}
+
 TEST_F(KeyValueStoreTest, EveryDamagedFileIsSetAsideWholeAndItsCopyTakesItsPlace) {
     ASSERT_TRUE(save("a form"));
     const QByteArray good = store().file().read();

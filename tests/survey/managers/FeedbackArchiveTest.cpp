@@ -1,5 +1,6 @@
 #include "foundation/dates/LocalDate.h"
 #include "foundation/storage/GlobalStorage.h"
+#include "runtime/host/Application.h"
 #include "support/FaultyFileWrites.h"
 #include "survey/SurveyTest.h"
 
@@ -82,6 +83,101 @@ TEST_F(FeedbackArchiveTest, AnOpenFormOutlivesACrashAsLeftEarly) {
     relaunch();
     passSeconds(2);
     EXPECT_EQ(server.receivedForms().keys(), QStringList{open});
+}
+
+TEST_F(FeedbackArchiveTest, AChangeWritesTheOpenFormAloneWhateverTheArchiveHolds) {
+    for (int i = 0; i < 5; ++i) {
+        startForm();
+        ASSERT_TRUE(forms()->StopFeedback(answers(QString("پاسخ بلند ").repeated(300))));
+    }
+    const QString open = startForm();
+    const File stores = File::applicationStorageDirectory().resolvePath("stores");
+    const auto contents = [&] {
+        std::map<QString, QByteArray> files;
+        for (const File& file : stores.getDirectoryListing())
+            files[file.name()] = file.read();
+        return files;
+    };
+    const auto before = contents();
+    forms()->keepAnswers(answers("given"));
+    advance(FeedbackManager::keepingDelay);
+    const auto after = contents();
+    ASSERT_EQ(after.size(), before.size());
+    std::vector<QString> changed;
+    for (const auto& [name, bytes] : after) {
+        if (before.at(name) != bytes)
+            changed.push_back(name);
+    }
+    ASSERT_EQ(changed.size(), 2u) << "a store of the open form and its copy";
+    EXPECT_LT(after.at(changed[0]).size(), 2000);
+
+    relaunch(Ending::Crash);
+    ASSERT_EQ(archived().size(), 6);
+    EXPECT_EQ(archived()[0]->fillId(), open);
+    EXPECT_EQ(archived()[0]->form->Items.at(0)->Value, "given");
+    EXPECT_EQ(archived()[0]->form->FormFill->ProjectFormFillStatusType,
+              ProjectFormFillViewModel::left);
+}
+
+// A tablet ends an application that has gone to the background without a word.
+TEST_F(FeedbackArchiveTest, AnAnswerJustGivenIsOnTheDiskAtARegularEndAndInTheBackground) {
+    for (const bool exits : {true, false}) {
+        SCOPED_TRACE(exits ? "an exit" : "a kill in the background");
+        service<Application>().setActive(true);
+        const QString open = startForm();
+        forms()->keepAnswers(answers("just given"));
+        if (!exits)
+            service<Application>().setActive(false);
+        relaunch(exits ? Ending::Exit : Ending::Crash);
+        const Ref<LocalArchivedFeedback> entry = archived().at(0);
+        EXPECT_EQ(entry->fillId(), open);
+        ASSERT_EQ(entry->form->Items.size(), 1u);
+        EXPECT_EQ(entry->form->Items[0]->Value, "just given");
+    }
+}
+
+TEST_F(FeedbackArchiveTest, AConfirmedFormWhoseStoreFailedNeverComesBackAsLeftEarly) {
+    // The first write is the archive's.
+    const struct {
+        int failingWrites;
+        bool roomBeforeTheKill;
+        bool isKept;
+    } cases[] = {
+        {1, false, true}, // the form goes where the open one lay
+        {1000, false, false},
+        {1000, true, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.failingWrites << each.roomBeforeTheKill);
+        service<Application>().setActive(true);
+        const QString fillId = startForm();
+        forms()->keepAnswers(answers("half"));
+        advance(FeedbackManager::keepingDelay);
+        FaultyFileWrites& disk = FaultyFileWrites::install();
+        if (each.failingWrites == 1)
+            disk.failOnce(1, FaultyFileWrites::Fault::CutOff);
+        else
+            disk.failFrom(1, FaultyFileWrites::Fault::CutOff);
+        FeedbackManager::Answers whole = answers("half");
+        whole.push_back(answers("whole").front());
+        EXPECT_EQ(forms()->StopFeedback(whole), each.failingWrites == 1);
+        if (each.roomBeforeTheKill) {
+            disk.heal();
+            service<Application>().setActive(false);
+        }
+        relaunch(Ending::Crash);
+        const auto entries = archived();
+        const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry->fillId() == fillId;
+        });
+        ASSERT_EQ(found != entries.end(), each.isKept);
+        if (!each.isKept)
+            continue;
+        EXPECT_EQ((*found)->form->FormFill->ProjectFormFillStatusType,
+                  ProjectFormFillViewModel::completed);
+        EXPECT_EQ((*found)->form->Items.size(), 2u);
+    }
+    EXPECT_EQ(archived().size(), 2);
 }
 
 TEST_F(FeedbackArchiveTest, ACrashDropsADemoAndAFormWithoutAnswers) {

@@ -1,0 +1,209 @@
+#include "programs/DrivenApp.h"
+#include "support/AppFolder.h"
+#include "support/RuntimeTest.h"
+#include "support/SampleForm.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QThread>
+
+#include <csignal>
+
+namespace tavelin {
+namespace {
+
+/// What an interviewer has seen or given is on the disk when the application ends, the way a
+/// tablet ends it: a regular exit, or a kill by the system soon after going to the background.
+class Exits : public RuntimeTest {
+protected:
+    Exits() {
+        sample.add(1, 2)->IsRequired = true;
+        sample.add(8);
+        server.emplace(
+            StandInServer::Options{.apiKey = "key", .receivedFolder = scratchPath("received")});
+        sample.serve(*server);
+        server->edit([](SurveyService& service) {
+            const QJsonObject todo = service.data.todos[2].toObject();
+            service.data.todos = {todo};
+        });
+        folder.set("domain", server->url().toUtf8());
+        folder.set("api_key", "key");
+    }
+
+    QStringList arguments() {
+        return {"--app-dir",     options().appDir,           "--storage", options().storageDir,
+                "--credentials", scratchPath("credentials"), "--size",    "512x384"};
+    }
+
+    static void signIn(DrivenApp& app) {
+        app.tapNamed("user_mc");
+        app.type("maryam");
+        app.tapNamed("pass_mc");
+        app.type("bahar1404");
+        app.tapNamed("login_mc");
+    }
+
+    static void waitForTheTodo(DrivenApp& app) {
+        app.waitUntil("the todo",
+                      [&] { return app.find(DrivenApp::ofClass("TodoLinkItem")).has_value(); });
+    }
+
+    static void openTodo(DrivenApp& app) {
+        app.tap("the todo", DrivenApp::ofClass("TodoLinkItem"));
+        app.waitUntil("the todo's page",
+                      [&] { return app.find(DrivenApp::named("b_demo_mc")).has_value(); });
+    }
+
+    /// Goes to the background, and lets the system end the process a second later.
+    static void killInTheBackground(DrivenApp& app) {
+        app.background();
+        QThread::sleep(1);
+        ::kill(pid_t(app.processId()), SIGKILL);
+    }
+
+    /// From the todo's page to the question whether to submit.
+    static void answer(DrivenApp& app, const QString& text) {
+        app.tapNamed("add_mc");
+        app.tapText("گزینه 102");
+        app.tapNamed("next_mc");
+        app.tapNamed("anser_field_mc");
+        app.type(text);
+        app.wait(100);
+        app.tapNamed("next_mc");
+        app.waitUntil("the question whether to submit",
+                      [&] { return app.find(DrivenApp::saying("بله")).has_value(); });
+    }
+
+    SampleForm sample;
+    std::optional<StandInServer> server;
+    AppFolder folder{scratchPath("app")};
+};
+
+/// With the form opened once before the kill, or only the todo listed.
+class FirstDownload : public Exits, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstDownload, IsKeptWhenTheSystemEndsTheApplicationInTheBackground) {
+    {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        if (GetParam()) {
+            openTodo(app);
+            app.tapNamed("add_mc");
+            app.waitUntil("the questions",
+                          [&] { return app.find(DrivenApp::saying("گزینه 102")).has_value(); });
+        }
+        killInTheBackground(app);
+    }
+    server.reset();
+    DrivenApp app(arguments());
+    waitForTheTodo(app);
+    openTodo(app);
+    answer(app, "offline");
+    app.tapText("بله");
+    app.waitUntil("the todo's page again",
+                  [&] { return app.find(DrivenApp::named("b_demo_mc")).has_value(); });
+    app.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(FormOpened, FirstDownload, testing::Bool());
+
+TEST_F(Exits, AnAnswerGivenJustBeforeQuittingIsThereAtTheNextStart) {
+    {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        openTodo(app);
+        app.tapNamed("add_mc");
+        app.tapText("گزینه 102");
+        app.quit();
+    }
+    DrivenApp app(arguments());
+    app.waitUntil("the form", [&] { return !server->receivedForms().isEmpty(); });
+    app.quit();
+    const QJsonObject form = server->receivedForms().first();
+    EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 2);
+    const QJsonArray items = form["Items"].toArray();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]["SelectOptionId"], 102);
+}
+
+/// The disk refuses the writes that store a finished form, until the member has been told.
+/// Whatever happens next, the form never arrives other than as the member confirmed it.
+TEST_F(Exits, AFormWhoseClosingWriteFailedArrivesOnceAsConfirmedAfterTheDiskHasRoom) {
+    {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        app.quit();
+    }
+    server->misbehave({.kind = Fault::Offline});
+    const QString countFile = scratchPath("writes");
+    const auto start = [&](int first, int last) {
+        return std::make_unique<DrivenApp>(
+            arguments(),
+            QStringList{"LD_PRELOAD=" + QCoreApplication::applicationDirPath() + "/libfull_disk.so",
+                        "FULL_DISK_FOLDER=" + options().storageDir, "FULL_DISK_COUNT=" + countFile,
+                        QStringLiteral("FULL_DISK_WRITES=%1 %2").arg(first).arg(last)});
+    };
+    const auto writes = [&] { return int(QFileInfo(countFile).size()); };
+    const auto told = [](DrivenApp& app) {
+        app.waitUntil("the complaint",
+                      [&] { return app.find(DrivenApp::saying("ذخیره نشد")).has_value(); });
+    };
+
+    // A healthy run tells which writes store the form.
+    auto app = start(0, 0);
+    openTodo(*app);
+    answer(*app, "healthy");
+    const int first = writes() + 1;
+    app->tapText("بله");
+    app->waitUntil("the todo's page again",
+                   [&] { return app->find(DrivenApp::named("b_demo_mc")).has_value(); });
+    const int last = writes();
+    app->quit();
+    ASSERT_GE(last, first);
+
+    // Killed before the disk has room, the form is not stored, as the member was told. Some
+    // writes fail before the member is told.
+    app = start(first, std::numeric_limits<int>::max());
+    openTodo(*app);
+    answer(*app, "refused");
+    app->tapText("بله");
+    told(*app);
+    const int toldAfter = writes();
+    ::kill(pid_t(app->processId()), SIGKILL);
+
+    // From then on the disk has room, as when the member has deleted a few photographs.
+    app = start(first, toldAfter);
+    openTodo(*app);
+    answer(*app, "kept");
+    app->tapText("بله");
+    told(*app);
+    killInTheBackground(*app);
+    app.reset();
+
+    server->behave();
+    app = std::make_unique<DrivenApp>(arguments());
+    app->waitUntil("the forms", [&] { return server->receivedForms().size() >= 2; });
+    app->wait(5000);
+    app->quit();
+    std::map<QString, QJsonObject> byText;
+    for (const QJsonObject& form : server->receivedForms()) {
+        const QJsonArray items = form["Items"].toArray();
+        const QString text = items.size() > 1 ? items[1]["Value"].toString() : QString();
+        EXPECT_TRUE(byText.emplace(text, form).second) << "twice: " << text.toStdString();
+    }
+    ASSERT_EQ(byText.size(), 2u);
+    for (const char* text : {"healthy", "kept"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(byText.contains(text));
+        const QJsonObject& form = byText.at(text);
+        EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
+        EXPECT_EQ(form["Items"][0]["SelectOptionId"], 102);
+    }
+}
+
+} // namespace
+} // namespace tavelin
