@@ -122,6 +122,30 @@ QString ServerDate::dateToServerDate2(const std::optional<Date>& date, bool addT
         return QStringLiteral("");
     const int offset = date->offset();
     const Date::Fields fields = date->utc(offset);
+    // By hand: an archive of many forms writes four of these for each form at every stop.
+    if (fields.fullYear >= 0 && fields.fullYear <= 9999) {
+        std::array<char16_t, 25> text{};
+        char16_t* out = text.data();
+        const auto put = [&](int value, int digits, char16_t after) {
+            for (int at = digits - 1; at >= 0; --at, value /= 10)
+                out[at] = char16_t(u'0' + value % 10);
+            out += digits;
+            if (after)
+                *out++ = after;
+        };
+        put(fields.fullYear, 4, u'-');
+        put(fields.month + 1, 2, u'-');
+        put(fields.date, 2, u'T');
+        put(fields.hours, 2, u':');
+        put(fields.minutes, 2, u':');
+        put(fields.seconds, 2, 0);
+        if (addTimeZone) {
+            *out++ = offset > 0 ? u'+' : u'-';
+            put(std::abs(offset) / 60, 2, u':');
+            put(std::abs(offset) % 60, 2, 0);
+        }
+        return QString(reinterpret_cast<const QChar*>(text.data()), out - text.data());
+    }
     std::array<char, 96> text{};
     const int length = std::snprintf(
         text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", fields.fullYear,

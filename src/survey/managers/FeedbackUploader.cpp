@@ -93,8 +93,13 @@ void FeedbackUploader::sendNext() {
 void FeedbackUploader::submitted() {
     const QVariantMap accepted = service_submit_->accepted();
     for (const Ref<LocalArchivedFeedback>& entry : archive_->entries) {
-        if (entry->awaitsUpload() && accepted.contains(entry->fillId()))
+        if (entry->awaitsUpload() && accepted.contains(entry->fillId())) {
             entry->isSent = true;
+            // A sent form never waits again, and what is kept of it must not grow with the archive.
+            sizes_.erase(entry->fillId());
+            failures_.erase(entry->fillId());
+            alone_.erase(entry->fillId());
+        }
     }
     failed();
     attachments_->pass();

@@ -17,7 +17,7 @@ namespace tavelin {
 /// that the server does not take, whatever the reason, waits for the next round, `resendRate`
 /// later. Once a form has been in `failuresBeforeSingles` requests of several forms that failed,
 /// it has a request of its own from then on, so that a form that the server keeps refusing holds
-/// back no other. What is counted lasts as long as the uploader, over every `restart`.
+/// back no other. What is counted of a form lasts over every `restart`, until the form is sent.
 class FeedbackUploader final : public Object {
 public:
     static constexpr int failuresBeforeSingles = 3;
@@ -55,7 +55,8 @@ private:
     std::set<QString> tried_;
     /// Those that go one per request.
     std::set<QString> alone_;
-    // By fill id: the failed requests of several forms, and the size in JSON, which never changes.
+    // By fill id, while the form waits: the failed requests of several forms, and the size in
+    // JSON, which never changes.
     std::map<QString, int> failures_;
     std::map<QString, qint64> sizes_;
     Timer nextRound_;
