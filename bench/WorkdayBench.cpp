@@ -37,12 +37,17 @@ protected:
         return least;
     }
 
-    /// What a copy of the archive's records, and its text, take.
+    /// What a copy of the archive's records, and its text, take; the least of a few copies, since
+    /// other threads may allocate meanwhile.
     double archiveSize() {
-        const double before = heap();
-        const auto records = JSONParser::makeCopy(archived());
-        const QString text = JSONParser::stringify(records);
-        return heap() - before;
+        double least = std::numeric_limits<double>::max();
+        for (int copy = 0; copy < 5; ++copy) {
+            const double before = liveHeapKiB();
+            const auto records = JSONParser::makeCopy(archived());
+            const QString text = JSONParser::stringify(records);
+            least = std::min(least, liveHeapKiB() - before);
+        }
+        return least;
     }
 
 private:
@@ -62,8 +67,9 @@ TEST_F(Workday, TwoHundredInterviews) {
     });
     openDetailPage();
 
-    // What the first interviews make once, such as the glyphs of every digit, is no growth.
-    constexpr int warmUp = 10;
+    // What the first interviews make once is no growth: the glyphs of every digit, and the pages
+    // that the offline table's writer keeps, at most 64 KiB, which take some twenty submissions.
+    constexpr int warmUp = 30;
     for (int number = 0; number < warmUp; ++number)
         interview(number);
     const int objectsAtFirst = DisplayObject::liveCount();
