@@ -22,7 +22,7 @@ QByteArray sealed(const QByteArray& body) {
 
 void fuzz(const QByteArray& input) {
     for (const QByteArray& content : {input, sealed(input), sealed("TVSTORE1" + input)}) {
-        QVariantMap entries;
+        StoreContent entries;
         if (!failureOf([&] { entries = StoreFormat::decode(content); }).isEmpty())
             continue;
         expect(StoreFormat::decode(StoreFormat::encode(entries).join()).keys() == entries.keys(),

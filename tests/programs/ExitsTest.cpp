@@ -174,6 +174,8 @@ TEST_F(Exits, AFormWhoseClosingWriteFailedArrivesOnceAsConfirmedAfterTheDiskHasR
     told(*app);
     const int toldAfter = writes();
     ::kill(pid_t(app->processId()), SIGKILL);
+    // Until it has ended, it holds the storage folder.
+    app.reset();
 
     // From then on the disk has room, as when the member has deleted a few photographs.
     app = start(first, toldAfter);

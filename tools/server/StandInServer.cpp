@@ -79,6 +79,7 @@ StandInServer::StandInServer(const Options& options)
         QThread::create([this, wanted = options.port, listening = std::move(listening)]() mutable {
             QEventLoop loop;
             Listener listener(*this);
+            listener_ = &listener;
             listening.set_value(listener.listen(QHostAddress::LocalHost, wanted));
             loop.exec();
         }));
@@ -124,6 +125,16 @@ std::vector<ServerRequest> StandInServer::requests(const QString& endpoint) cons
 void StandInServer::forgetRequests() {
     const std::scoped_lock lock(mutex_);
     requests_.clear();
+}
+
+void StandInServer::closeConnections() {
+    QMetaObject::invokeMethod(
+        listener_,
+        [this] {
+            for (QTcpSocket* socket : listener_->findChildren<QTcpSocket*>())
+                socket->disconnectFromHost();
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 QMap<QString, QJsonObject> StandInServer::receivedForms() const {

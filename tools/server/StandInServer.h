@@ -49,6 +49,9 @@ public:
     /// Only the first 64 KiB of a body are kept.
     std::vector<ServerRequest> requests(const QString& endpoint = {}) const;
     void forgetRequests();
+    /// Closes every connection that is open, and what it holds with it; a client opens a new one
+    /// for its next request.
+    void closeConnections();
     /// By fill id.
     QMap<QString, QJsonObject> receivedForms() const;
     /// The bytes that replies have trickled so far.
@@ -66,6 +69,8 @@ private:
     std::deque<ServerRequest> requests_;
     std::atomic<qint64> trickled_ = 0;
     std::unique_ptr<QThread> thread_;
+    /// Lives on `thread_`.
+    QObject* listener_ = nullptr;
     quint16 port_ = 0;
 };
 

@@ -76,21 +76,28 @@ struct Stores : Object {
         if (isText(value) &&
             value.toString().size() > GlobalStorage::maxLengthForEncryptableStrings) {
             bigTexts.setValue(name, value);
-            outgrown.insert(name);
-            writeOutAsked |= !isNone(first.value(name));
+            outgrew(id, name);
         } else {
             first.setValue(name,
                            isText(value) ? Encrypt::encrypt(value.toString(), identifier) : value);
             outgrown.remove(name);
+            memory.insert(id, value);
         }
-        memory.insert(id, value);
+    }
+
+    /// After a long text has gone to the second store, which keeps it in half the memory.
+    void outgrew(const QString& id, const QString& name) {
+        outgrown.insert(name);
+        writeOutAsked |= !isNone(first.value(name));
+        memory.remove(id);
     }
 
     QVariant get(const QString& id) const {
         if (QVariant saved = memory.value(id); saved.isValid())
             return saved;
         const QString name = entryName(id);
-        const QVariant value = first.value(name);
+        // Until the long text is on the disk, the first store keeps what it replaces.
+        const QVariant value = outgrown.contains(name) ? QVariant() : first.value(name);
         if (isNone(value))
             return bigTexts.value(name);
         return isText(value) ? Encrypt::decrypt(value.toString(), identifier) : value;
@@ -124,9 +131,8 @@ struct Stores : Object {
     QString identifier = DeviceIdentifier::DeviceUniqueId();
     KeyValueStore& first = KeyValueStore::named("MyGlobalStorage2");
     KeyValueStore& bigTexts = KeyValueStore::named("MyGlobalStoragebigData");
-    bool lostData =
-        first.wasLost() || bigTexts.wasLost() ||
-        (DeviceIdentifier::wasRenewed() && !(first.keys().isEmpty() && bigTexts.keys().isEmpty()));
+    bool lostData = first.wasLost() || bigTexts.wasLost() ||
+                    (DeviceIdentifier::wasRenewed() && !(first.isEmpty() && bigTexts.isEmpty()));
     QHash<QString, QVariant> memory;
     QSet<QString> outgrown;
     QSet<KeyValueStore*> apartStores;
@@ -142,6 +148,19 @@ bool GlobalStorage::save(const QString& id, const QVariant& value, bool flush) {
     stores.writeOutAsked |= flush;
     if (flush || !stores.writeError.isEmpty())
         stores.writeOut();
+    return stores.writeError.isEmpty();
+}
+
+bool GlobalStorage::saveText(const QString& id, const QByteArray& utf8) {
+    // More bytes than three a unit are a long text.
+    if (utf8.size() <= 3 * maxLengthForEncryptableStrings)
+        return save(id, QString::fromUtf8(utf8));
+    auto& stores = service<Stores>();
+    const QString name = stores.entryName(id);
+    stores.bigTexts.setText(name, utf8);
+    stores.outgrew(id, name);
+    stores.writeOutAsked = true;
+    stores.writeOut();
     return stores.writeError.isEmpty();
 }
 

@@ -18,6 +18,9 @@ public:
     /// same, and the write is tried again at the next save, at deactivation and at exit.
     static bool save(const QString& id, const QVariant& value, bool flush = true);
     static QVariant load(const QString& id);
+    /// Saves the text that `utf8` holds, as `save` does; a long one is not made a QString on the
+    /// way, which for a member's archive is much of the cost.
+    static bool saveText(const QString& id, const QByteArray& utf8);
 
     /// Saves a record or typed list as it is now, in structured form.
     template <class T>

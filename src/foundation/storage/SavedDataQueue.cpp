@@ -23,21 +23,37 @@ void SavedDataQueue::open(const File& workingCopy, const QByteArray& key,
 }
 
 void SavedDataQueue::add(const SavedDataQueeItem& item, const SavedDataTable& table) {
-    newest_.insert(digestOf(item.id), {.data = item.data, .date = item.date});
+    newest_.insert(digestOf(item.id), kept(item));
     std::erase_if(waiting_, [&](const Write& write) { return write.id == item.id; });
     waiting_.push_back({++lastNumber_, item.id, table.replacement(item)});
     leftOver_->soon();
     writeNext();
 }
 
-const SavedDataQueeItem* SavedDataQueue::newest(const QString& id) const {
+std::optional<SavedDataQueeItem> SavedDataQueue::newest(const QString& id) const {
     const auto found = newest_.find(digestOf(id));
-    return found == newest_.end() ? nullptr : &*found;
+    if (found == newest_.end())
+        return std::nullopt;
+    const QVariant data =
+        found->isUtf8Text ? QVariant(QString::fromUtf8(found->data.toByteArray())) : found->data;
+    return SavedDataQueeItem{.data = data, .date = found->date};
 }
 
 bool SavedDataQueue::isWaiting(const QString& id) const {
     return std::any_of(waiting_.begin(), waiting_.end(),
                        [&](const Write& write) { return write.id == id; });
+}
+
+SavedDataQueue::Kept SavedDataQueue::kept(const SavedDataQueeItem& item) {
+    if (item.data.typeId() == QMetaType::QString) {
+        const QString text = item.data.toString();
+        if (!text.isEmpty() && text.isValidUtf16()) {
+            QByteArray bytes = text.toUtf8();
+            bytes.squeeze();
+            return {.data = bytes, .date = item.date, .isUtf8Text = true};
+        }
+    }
+    return {.data = item.data, .date = item.date};
 }
 
 QByteArray SavedDataQueue::digestOf(const QString& id) {

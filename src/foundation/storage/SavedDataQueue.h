@@ -17,9 +17,9 @@ public:
 
     /// Also starts the queue again after a write has failed.
     void add(const SavedDataQueeItem& item, const SavedDataTable& table);
-    /// Valid until the next `add`; null when the id has not been saved in this run. Its `id` is
-    /// empty: ids can be as long as the request bodies they are made of, and are not kept.
-    const SavedDataQueeItem* newest(const QString& id) const;
+    /// None when the id has not been saved in this run. Its `id` is empty: ids can be as long as
+    /// the request bodies they are made of, and are not kept.
+    std::optional<SavedDataQueeItem> newest(const QString& id) const;
     bool isWaiting(const QString& id) const;
 
 private:
@@ -29,13 +29,22 @@ private:
         std::vector<SqlStatement> statements;
     };
 
+    /// A value of this run, kept for the whole run: a text that UTF-8 brings back is kept in
+    /// UTF-8, which for the JSON of a reply takes half the memory.
+    struct Kept {
+        QVariant data;
+        qint64 date = 0;
+        bool isUtf8Text = false;
+    };
+
     void writeNext();
     void drain();
 
     static QByteArray digestOf(const QString& id);
+    static Kept kept(const SavedDataQueeItem& item);
 
     /// By the digest of the id.
-    QHash<QByteArray, SavedDataQueeItem> newest_;
+    QHash<QByteArray, Kept> newest_;
     std::deque<Write> waiting_;
     quint64 lastNumber_ = 0;
     bool open_ = false;

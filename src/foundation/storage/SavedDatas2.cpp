@@ -67,7 +67,7 @@ QVariant SavedDatas2::load(const QString& id, const std::optional<Date>& lastAcc
     TimeTracer::tr("get " + name);
     auto& database = service<OpenDatabase>();
 
-    if (const SavedDataQueeItem* item = database.queue.newest(id)) {
+    if (const std::optional<SavedDataQueeItem> item = database.queue.newest(id)) {
         if (database.queue.isWaiting(id)) {
             TimeTracer::tr("founded " + name);
             return item->data;

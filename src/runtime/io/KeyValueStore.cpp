@@ -94,14 +94,14 @@ bool KeyValueStore::readFrom(const File& file) {
         return false;
     try {
         const QByteArray bytes = file.read();
-        entries_ = StoreFormat::decode(bytes);
+        content_ = StoreFormat::decode(bytes);
         if (file == file_)
             keepCopyOf(bytes);
         return true;
     } catch (const RuntimeError& error) {
         Log::warning(QStringLiteral("The store file %1 is damaged: %2")
                          .arg(file.nativePath(), error.text()));
-        entries_.clear();
+        content_ = {};
         return false;
     }
 }
@@ -133,19 +133,22 @@ void KeyValueStore::writeCopy(const QByteArrayList& pieces) {
 void KeyValueStore::setValue(const QString& key, const QVariant& value) {
     if (!StoreFormat::canHold(value))
         throw TextMessage("A store takes only numbers, texts, bytes, dates, and lists and maps");
-    if (isRepeat(entries_.value(key), value))
+    if (isRepeat(content_.values.value(key), value))
         return;
-    entries_.insert(key, value);
-    changed_ = true;
+    changed_ |= content_.insert(key, value);
+}
+
+void KeyValueStore::setText(const QString& key, QByteArray utf8) {
+    changed_ |= content_.insertText(key, std::move(utf8));
 }
 
 void KeyValueStore::remove(const QString& key) {
-    changed_ |= entries_.remove(key) > 0;
+    changed_ |= content_.remove(key);
 }
 
 void KeyValueStore::clear() {
-    changed_ |= !entries_.isEmpty();
-    entries_.clear();
+    changed_ |= !content_.isEmpty();
+    content_ = {};
 }
 
 bool KeyValueStore::flush() {
@@ -158,7 +161,7 @@ bool KeyValueStore::flush() {
     try {
         if (damagedFileInPlace_)
             setDamagedFileAside();
-        pieces = StoreFormat::encode(entries_);
+        pieces = StoreFormat::encode(content_);
         service<FileWrites>().replace(file_, {pieces.begin(), pieces.end()});
     } catch (const RuntimeError& error) {
         writeError_ = error.text();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "runtime/io/File.h"
-
-#include <QVariantMap>
+#include "runtime/io/StoreFormat.h"
 
 namespace tavelin {
 
@@ -23,12 +22,15 @@ public:
     explicit KeyValueStore(const QString& name);
 
     /// Invalid when there is none.
-    QVariant value(const QString& key) const { return entries_.value(key); }
-    bool contains(const QString& key) const { return entries_.contains(key); }
-    QStringList keys() const { return entries_.keys(); }
+    QVariant value(const QString& key) const { return content_.value(key); }
+    bool contains(const QString& key) const { return content_.contains(key); }
+    QStringList keys() const { return content_.keys(); }
+    bool isEmpty() const { return content_.isEmpty(); }
 
     /// Raises a TextMessage for a value of a type that cannot be stored.
     void setValue(const QString& key, const QVariant& value);
+    /// Sets the text that `utf8` holds, which for a long text saves decoding and encoding it.
+    void setText(const QString& key, QByteArray utf8);
     void remove(const QString& key);
     void clear();
 
@@ -55,7 +57,7 @@ private:
 
     File file_;
     File copy_;
-    QVariantMap entries_;
+    StoreContent content_;
     QString writeError_;
     bool changed_ = false;
     bool copyIsStale_ = false;

@@ -28,6 +28,12 @@ quint32 extendChecksum(quint32 checksum, QByteArrayView bytes) {
     return crc32_z(checksum, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
 }
 
+/// A store may keep the bytes for long, so room to grow is given back.
+void trim(QByteArray& bytes) {
+    if (bytes.capacity() > bytes.size() + bytes.size() / 16)
+        bytes.squeeze();
+}
+
 // Long texts are mostly JSON, which UTF-8 halves, and the disk is what a save waits for. None when
 // UTF-8 would not bring the text back: it has lone surrogates, or begins like a byte-order mark.
 std::optional<QByteArray> asLongText(const QVariant& value) {
@@ -41,6 +47,7 @@ std::optional<QByteArray> asLongText(const QVariant& value) {
     QByteArray bytes = encoder(text);
     if (encoder.hasError())
         return std::nullopt;
+    trim(bytes);
     return bytes;
 }
 
@@ -127,27 +134,63 @@ private:
 
 } // namespace
 
+QVariant StoreContent::value(const QString& key) const {
+    if (const auto found = longTexts.find(key); found != longTexts.end())
+        return QString::fromUtf8(*found);
+    return values.value(key);
+}
+
+QStringList StoreContent::keys() const {
+    QStringList all = values.keys() + longTexts.keys();
+    all.sort();
+    return all;
+}
+
+bool StoreContent::insert(const QString& key, const QVariant& value) {
+    if (std::optional<QByteArray> bytes = asLongText(value))
+        return insertLongText(key, std::move(*bytes));
+    longTexts.remove(key);
+    values.insert(key, value);
+    return true;
+}
+
+bool StoreContent::insertText(const QString& key, QByteArray utf8) {
+    // Fewer bytes may hold fewer units than a long text has, and a mark in front would be lost.
+    if (utf8.size() < 3 * shortestLongText || utf8.startsWith("\xEF\xBB\xBF"))
+        return insert(key, QString::fromUtf8(utf8));
+    trim(utf8);
+    return insertLongText(key, std::move(utf8));
+}
+
+bool StoreContent::insertLongText(const QString& key, QByteArray utf8) {
+    const auto held = longTexts.find(key);
+    if (held != longTexts.end() && *held == utf8)
+        return false;
+    values.remove(key);
+    longTexts.insert(key, std::move(utf8));
+    return true;
+}
+
+bool StoreContent::remove(const QString& key) {
+    return values.remove(key) + longTexts.remove(key) > 0;
+}
+
 bool StoreFormat::canHold(const QVariant& value) {
     return fits(value, 0);
 }
 
-QByteArrayList StoreFormat::encode(const QVariantMap& entries) {
-    QVariantMap others;
+QByteArrayList StoreFormat::encode(const StoreContent& content) {
     LongTexts longTexts;
     QByteArrayList pieces;
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (std::optional<QByteArray> bytes = asLongText(entry.value())) {
-            longTexts.emplace_back(entry.key(), bytes->size());
-            pieces.append(std::move(*bytes));
-        } else {
-            others.insert(entry.key(), entry.value());
-        }
+    for (auto text = content.longTexts.begin(); text != content.longTexts.end(); ++text) {
+        longTexts.emplace_back(text.key(), text->size());
+        pieces.append(*text);
     }
 
     QByteArray index = signature.toByteArray();
     QDataStream stream(&index, QIODevice::Append);
     stream.setVersion(streamVersion);
-    stream << others << longTexts;
+    stream << content.values << longTexts;
     if (stream.status() != QDataStream::Ok)
         throw RuntimeError("A store's values cannot be encoded");
     pieces.prepend(index);
@@ -160,28 +203,31 @@ QByteArrayList StoreFormat::encode(const QVariantMap& entries) {
     return pieces;
 }
 
-QVariantMap StoreFormat::decode(const QByteArray& content) {
-    if (content.size() < signature.size() + checksumSize || !content.startsWith(signature))
+StoreContent StoreFormat::decode(const QByteArray& bytes) {
+    if (bytes.size() < signature.size() + checksumSize || !bytes.startsWith(signature))
         throw RuntimeError("it is not a store file");
-    const QByteArrayView body = QByteArrayView(content).chopped(checksumSize);
+    const QByteArrayView body = QByteArrayView(bytes).chopped(checksumSize);
     if (extendChecksum(0, body) != qFromBigEndian<quint32>(body.end()))
         throw RuntimeError("its checksum does not match");
 
-    QDataStream stream(content);
+    QDataStream stream(bytes);
     stream.setVersion(streamVersion);
     stream.skipRawData(signature.size());
     IndexReader index(stream);
-    QVariantMap entries = index.readMap(0);
+    StoreContent content{.values = index.readMap(0)};
     const LongTexts longTexts = index.readList([&] { return index.read<LongTexts::value_type>(); });
 
     qint64 position = stream.device()->pos();
     for (const auto& [key, size] : longTexts) {
         if (size < 0 || size > body.size() - position)
             throw RuntimeError("a text runs past its end");
-        entries.insert(key, QString::fromUtf8(body.sliced(position, size)));
+        // Bytes that are not UTF-8 read as the same text every time, and are written back
+        // unchanged.
+        content.values.remove(key);
+        content.longTexts.insert(key, body.sliced(position, size).toByteArray());
         position += size;
     }
-    return entries;
+    return content;
 }
 
 } // namespace tavelin

@@ -1,9 +1,34 @@
 #pragma once
 
 #include <QByteArrayList>
+#include <QMap>
 #include <QVariantMap>
 
 namespace tavelin {
+
+/// What a KeyValueStore holds. A long text is kept as the UTF-8 bytes that its file holds, which
+/// for JSON take half the memory of the text and need no encoding at each write.
+struct StoreContent {
+    QVariantMap values;
+    /// By key; `values` has none of these keys.
+    QMap<QString, QByteArray> longTexts;
+
+    bool isEmpty() const { return values.isEmpty() && longTexts.isEmpty(); }
+    bool contains(const QString& key) const {
+        return values.contains(key) || longTexts.contains(key);
+    }
+    /// Invalid when there is none.
+    QVariant value(const QString& key) const;
+    QStringList keys() const;
+    /// True when that changed what it holds.
+    bool insert(const QString& key, const QVariant& value);
+    /// The same for the text that `utf8` holds; a long one is not decoded on the way.
+    bool insertText(const QString& key, QByteArray utf8);
+    bool remove(const QString& key);
+
+private:
+    bool insertLongText(const QString& key, QByteArray utf8);
+};
 
 /// The file of a KeyValueStore, as docs/storage.md describes it.
 class StoreFormat {
@@ -11,9 +36,9 @@ public:
     static bool canHold(const QVariant& value);
 
     /// The file's content in pieces, so that a long text is not copied once more to join them.
-    static QByteArrayList encode(const QVariantMap& entries);
-    /// Raises a RuntimeError with the reason when `content` is not a whole, unchanged file.
-    static QVariantMap decode(const QByteArray& content);
+    static QByteArrayList encode(const StoreContent& content);
+    /// Raises a RuntimeError with the reason when `bytes` are not a whole, unchanged file.
+    static StoreContent decode(const QByteArray& bytes);
 };
 
 } // namespace tavelin

@@ -49,12 +49,8 @@ bool FeedbackArchive::store() {
     const bool isOpen = current() && !current()->isCompleted;
     if (isOpen)
         stopped.pop_back();
-    // Most upload passes change nothing, and the write is what takes the time.
-    const QString text = JSONParser::stringify(stopped);
-    const bool isOnDisk = (GlobalStorage::writeError().isEmpty() &&
-                           GlobalStorage::load(storageId_).toString() == text) ||
-                          GlobalStorage::save(storageId_, text);
-    if (!isOnDisk)
+    // Most upload passes change nothing; the store writes a text that it holds already no more.
+    if (!GlobalStorage::saveText(storageId_, JSONParser::stringifyUtf8(stopped)))
         return false;
     holdsStopped_ = false;
     // A form that has just joined the archive may stay where it lay while open, which costs a
@@ -102,7 +98,10 @@ QString FeedbackArchive::newFillId() {
     const quint32 last = toUint32(GlobalStorage::load(id_lastArchivedFeedbackId).toDouble());
     const quint32 counter = (last == 0 ? firstCounter() : last) + 1;
     GlobalStorage::save(id_lastArchivedFeedbackId, counter, false);
-    return "form_" + QString::number(counter, 4) + QString::number(LocalDate::date().time());
+    QString id = "form_" + QString::number(counter, 4) + QString::number(LocalDate::date().time());
+    // Every form of the archive keeps it, and joining leaves room to grow.
+    id.squeeze();
+    return id;
 }
 
 void FeedbackArchive::load(const QVariant& stored) {

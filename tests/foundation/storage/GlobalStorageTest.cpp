@@ -63,10 +63,27 @@ TEST_F(GlobalStorageTest, ShortTextsLieCipheredAndLongOnesPlainInTheOtherStore) 
     EXPECT_FALSE(entry("MyGlobalStorage2", "id").isValid());
     EXPECT_EQ(entry("MyGlobalStoragebigData", "id"), longText);
 
+    // Until the long text is on the disk, the short one that it replaces is still in the first.
+    GlobalStorage::save("id", "short", false);
+    GlobalStorage::save("id", longText + "!", false);
+    EXPECT_EQ(GlobalStorage::load("id"), longText + "!");
+
     GlobalStorage::save("id", longText, false);
     GlobalStorage::save("id", "short again");
     restart(Ending::Crash);
     EXPECT_EQ(GlobalStorage::load("id"), "short again");
+}
+
+TEST_F(GlobalStorageTest, ATextGivenInUtf8ComesBackTheSame) {
+    // Short and ciphered; long, in the map and as a long text decoded and not; short again.
+    for (const QString& text : {QString("مرز😀"), longText, longText.repeated(30),
+                                longText.repeated(40), QString("مرز")}) {
+        EXPECT_TRUE(GlobalStorage::saveText("id", text.toUtf8()));
+        EXPECT_EQ(GlobalStorage::load("id"), text);
+        restart(Ending::Crash);
+        EXPECT_EQ(GlobalStorage::load("id"), text) << text.size();
+    }
+    EXPECT_EQ(entry("MyGlobalStorage2", "id"), ciphered("مرز"));
 }
 
 TEST_F(GlobalStorageTest, ASaveSurvivesACrash) {

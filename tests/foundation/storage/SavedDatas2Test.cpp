@@ -41,6 +41,13 @@ TEST_F(SavedDatas2Test, ValuesAreSeenAtOnceAndComeBackInTheirFormAfterExit) {
     }
     EXPECT_FALSE(SavedDatas2::load("never saved").isValid());
     EXPECT_EQ(openWorkingCopy().execute({"select ID from SAVED_DATA"}).size(), 4u);
+
+    // A text of this run is kept in UTF-8 only where UTF-8 brings it back.
+    for (const QString& text : {QString("{\"model\":") + QChar(0xDC00) + "}", QString("{}")}) {
+        SavedDatas2::save("this run", text);
+        EXPECT_EQ(SavedDatas2::load("this run"), text);
+        EXPECT_EQ(SavedDatas2::load("this run").typeId(), QMetaType::QString);
+    }
     EXPECT_FALSE(log().contains(id(0)));
 }
 

@@ -44,6 +44,8 @@ TEST_F(KeyValueStoreTest, KeepsEveryUnitAndEveryKindOfValue) {
     for (qsizetype i = 0; i < values.size(); ++i)
         store().setValue(key(i), values[i]);
     ASSERT_TRUE(store().flush());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        EXPECT_TRUE(store().value(key(i)) == values[i]) << i << " in memory";
 
     restart(Ending::Crash);
     for (qsizetype i = 0; i < values.size(); ++i)
@@ -63,6 +65,22 @@ TEST_F(KeyValueStoreTest, AFailedWriteLeavesTheOldContentAndTheValueInMemory) {
         EXPECT_EQ(onDisk(), "old");
         EXPECT_EQ(files().size(), 2u) << "the file and its copy, and no draft";
     }
+}
+
+TEST_F(KeyValueStoreTest, ALongTextThatItHoldsAlreadyIsNotWrittenAgain) {
+    auto& writes = FaultyFileWrites::install();
+    const auto answers = [] { return QString("پاسخ ").repeated(2000); };
+    ASSERT_TRUE(save(answers()));
+    const int written = writes.writeCount();
+    EXPECT_TRUE(save(answers()));
+    store().setText("key", answers().toUtf8());
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(writes.writeCount(), written);
+
+    EXPECT_TRUE(save(answers() + "!"));
+    EXPECT_EQ(writes.writeCount(), written + 2) << "the file and its copy";
+    EXPECT_EQ(store().value("key"), answers() + "!");
+    EXPECT_EQ(onDisk(), answers() + "!");
 }
 
 TEST_F(KeyValueStoreTest, AFailedWriteIsTriedAgainAtDeactivationAndAtExit) {
