@@ -43,11 +43,17 @@ std::optional<QByteArray> asLongText(const QVariant& value) {
     if (text.size() < shortestLongText || text.front() == QChar::ByteOrderMark ||
         text.back().isHighSurrogate())
         return std::nullopt;
+    // Made to measure, since the store may keep the bytes for long and trimming them is a copy.
+    // Three bytes a unit from U+0800 on, which leaves a byte for each unit of a surrogate pair.
+    qsizetype most = text.size();
+    for (const QChar unit : text)
+        most += (unit.unicode() >= 0x80) + (unit.unicode() >= 0x800);
+    QByteArray bytes(most, Qt::Uninitialized);
     QStringEncoder encoder(QStringEncoder::Utf8);
-    QByteArray bytes = encoder(text);
+    const char* const end = encoder.appendToBuffer(bytes.data(), text);
     if (encoder.hasError())
         return std::nullopt;
-    trim(bytes);
+    bytes.truncate(end - bytes.constData());
     return bytes;
 }
 
