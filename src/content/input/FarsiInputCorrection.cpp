@@ -135,7 +135,9 @@ void FarsiInputCorrection::attach() {
     }
     service<InputNotifier>().addEventListener(HIDE_OTHER_TEXTS, this,
                                               &FarsiInputCorrection::endEdit);
-    copy_ = make<ShapedCopy>(*field, options_.convertArabic, placeholder_);
+    // A number, a date or a telephone number reads from left to right, also in Persian.
+    copy_ = make<ShapedCopy>(*field, options_.convertArabic, placeholder_,
+                             isNumeric(options_.softKeyFormat));
     copy_->addEventListener(MouseEvent::CLICK, this, &FarsiInputCorrection::focuseOnStageText);
     field->parent()->addChild(copy_);
     showText();
