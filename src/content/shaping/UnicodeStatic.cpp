@@ -43,8 +43,9 @@ bool shapes(const QString& text) {
                                        : !settings.deactiveConvertor;
 }
 
-/// Marks results of the current rules of order and letters; a store from before them holds others.
-constexpr QLatin1String rulesOfOrder("bidi,letters");
+/// Marks results of the current rules of order, letters and justification; a store from before
+/// them holds others.
+constexpr QLatin1String rulesOfOrder("bidi,letters,commas,gaps");
 
 /// What a cached result depends on beyond its id.
 QString sourceOf(const QString& text, const QString& options) {
