@@ -282,10 +282,12 @@ TEST_F(FarsiInputTest, TheEditorKeepsTheTextWhereItsCopyShowedIt) {
 // of a line that reads from right to left, whatever it begins with, and at the right of one that
 // reads from left to right.
 TEST_F(FarsiInputTest, AnEllipsisStandsWhereTheLineIsCut) {
-    const QString persian = "چون کارگران شیفت صبح زود به درمانگاه می‌رسند و پیش "
-                            "از "
-                            "ظهر "
-                            "می‌روند";
+    const QString persian =
+        "چون کارگران شیفت صبح زود به درمانگاه می‌رسند و "
+        "پیش "
+        "از "
+        "ظهر "
+        "می‌روند";
     const QString latin = "The clinic should open at 7 in the morning for the workers of the mill";
     const struct {
         QString text;
