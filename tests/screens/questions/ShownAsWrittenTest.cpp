@@ -61,7 +61,9 @@ TEST_P(ShownAsWritten, ANumberShowsAsTypedAndAsRecorded) {
 TEST_P(ShownAsWritten, ACutAnswerEndsWhereTheLineEnds) {
     sample.add(Text);
     begin();
-    answer("The clinic should open at 7 چون کارگران شیفت صبح زود به درمانگاه می‌رسند و "
+    answer("The clinic should open at 7 چون کارگران شیفت صبح زود به درمانگاه "
+           "می‌رسند "
+           "و "
            "پیش "
            "از "
            "ظهر می‌روند");
@@ -73,7 +75,9 @@ TEST_P(ShownAsWritten, ACutAnswerEndsWhereTheLineEnds) {
 TEST_P(ShownAsWritten, AJustifiedTitleHasEvenGaps) {
     sample.add(Text)->Item->Title =
         "به طور کلی در دوازده ماه گذشته، وضعیت سلامت دهان و دندان خود و دیگر اعضای خانوار را در "
-        "مقایسه با افراد هم‌سن خود چگونه ارزیابی می‌کنید و آیا برای درمان آن به "
+        "مقایسه با افراد هم‌سن خود چگونه ارزیابی می‌کنید و آیا برای درمان "
+        "آن "
+        "به "
         "دندانپزشک "
         "مراجعه "
         "کرده‌اید؟";
