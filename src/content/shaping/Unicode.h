@@ -80,7 +80,6 @@ public:
         direction_ = byText ? Direction::ByText : Direction::RightToLeft;
     }
     void setDirection(Direction direction) { direction_ = direction; }
-    Direction direction() const { return direction_; }
 
     /// One line, shaped. `style` is a set of sides (LetterTable::Joining) on which the line joins
     /// letters outside it.
@@ -140,7 +139,7 @@ private:
     LetterTable::Joining KTDfindeType(QChar ch) const;
     int formAt(const std::vector<Character>& line, size_t index, int style) const;
     QChar KTDbekesh(QChar character, int no) const;
-    /// `leftToRight` tells the level that the character takes.
+    /// `leftToRight`: whether the character stands at a left-to-right level.
     QChar outputOf(const std::vector<Character>& line, size_t index, int style, bool leftToRight);
     /// Whether a comma stands between Latin letters or digits, blanks aside.
     bool separatesLatin(const std::vector<Character>& line, size_t index);

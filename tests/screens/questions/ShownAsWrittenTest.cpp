@@ -75,7 +75,8 @@ TEST_P(ShownAsWritten, ACutAnswerEndsWhereTheLineEnds) {
 TEST_P(ShownAsWritten, AJustifiedTitleHasEvenGaps) {
     sample.add(Text)->Item->Title =
         "به طور کلی در دوازده ماه گذشته، وضعیت سلامت دهان و دندان خود و دیگر اعضای خانوار را در "
-        "مقایسه با افراد هم‌سن خود چگونه ارزیابی می‌کنید و آیا برای "
+        "مقایسه با افراد هم‌سن خود چگونه ارزیابی می‌کنید و آیا "
+        "برای "
         "درمان "
         "آن "
         "به "
