@@ -283,11 +283,9 @@ TEST_F(FarsiInputTest, TheEditorKeepsTheTextWhereItsCopyShowedIt) {
 // reads from left to right.
 TEST_F(FarsiInputTest, AnEllipsisStandsWhereTheLineIsCut) {
     const QString persian =
-        "چون کارگران شیفت صبح زود به درمانگاه می‌رسند و "
-        "پیش "
-        "از "
-        "ظهر "
-        "می‌روند";
+        QStringList{"چون کارگران شیفت صبح زود", "به درمانگاه می‌رسند و",
+                    "پیش از ظهر می‌روند"}
+            .join(u' ');
     const QString latin = "The clinic should open at 7 in the morning for the workers of the mill";
     const struct {
         QString text;

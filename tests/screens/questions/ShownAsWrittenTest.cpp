@@ -61,28 +61,26 @@ TEST_P(ShownAsWritten, ANumberShowsAsTypedAndAsRecorded) {
 TEST_P(ShownAsWritten, ACutAnswerEndsWhereTheLineEnds) {
     sample.add(Text);
     begin();
-    answer("The clinic should open at 7 چون کارگران شیفت صبح زود به درمانگاه "
-           "می‌رسند "
-           "و "
-           "پیش "
-           "از "
-           "ظهر می‌روند");
+    answer(QStringList{"The clinic should open at 7", "چون کارگران شیفت صبح زود",
+                       "به درمانگاه می‌رسند و",
+                       "پیش از ظهر می‌روند"}
+               .join(u' '));
     EXPECT_TRUE(copyShown().startsWith(u'…')) << copyShown().toStdString();
     EXPECT_FALSE(copyShown().contains(QStringLiteral("7…")));
     shot("cut-answer");
 }
 
 TEST_P(ShownAsWritten, AJustifiedTitleHasEvenGaps) {
-    sample.add(Text)->Item->Title =
-        "به طور کلی در دوازده ماه گذشته، وضعیت سلامت دهان و دندان خود و دیگر اعضای خانوار را در "
-        "مقایسه با افراد هم‌سن خود چگونه ارزیابی می‌کنید و آیا "
-        "برای "
-        "درمان "
-        "آن "
-        "به "
-        "دندانپزشک "
-        "مراجعه "
-        "کرده‌اید؟";
+    const QString title =
+        QStringList{
+            "به طور کلی در دوازده ماه گذشته، وضعیت",
+            "سلامت دهان و دندان خود و دیگر اعضای",
+            "خانوار را در مقایسه با افراد هم‌سن خود",
+            "چگونه ارزیابی می‌کنید و آیا برای درمان",
+            "آن به دندانپزشک مراجعه کرده‌اید؟",
+        }
+            .join(u' ');
+    sample.add(Text)->Item->Title = title;
     begin();
     shot("justified-title");
     const Ref<TextField> field = find<TextParag>("question_mc")->getTextField();
