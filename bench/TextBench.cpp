@@ -1,5 +1,6 @@
 #include "Figures.h"
 #include "content/shaping/UnicodeStatic.h"
+#include "content/text/StringFunctions.h"
 #include "runtime/text/TextField.h"
 #include "support/Catalogues.h"
 #include "support/FriBidiOrder.h"
@@ -53,6 +54,25 @@ TEST_F(TextBench, Shaping) {
         reference = run == 0 ? referenceNow : std::min(reference, referenceNow);
     }
     reportRatio("Shaping 40,000 lines", ours, "fribidi_log2vis", reference, 1);
+}
+
+// The whole of a text is looked at for a Persian letter; a text without one is the longest look.
+TEST_F(TextBench, FindingPersian) {
+    constexpr int rounds = 10'000;
+    const QString english = "Please describe in your own words how often the members of your "
+                            "household visited a dentist or a clinic during the last twelve "
+                            "months, and for which kind of treatment or check-up, if any.";
+    Unicode shaper;
+    const double looking = bestOf(9, [&] {
+        for (int round = 0; round < rounds; ++round)
+            benchmark::DoNotOptimize(StringFunctions::isPersian(english));
+    });
+    const double shaping = bestOf(9, [&] {
+        for (int round = 0; round < rounds; ++round)
+            benchmark::DoNotOptimize(shaper.toUnicode(english));
+    });
+    reportRatio("Looking through 10,000 English texts for Persian", looking, "shaping them",
+                shaping, 0.1);
 }
 
 TEST_F(TextBench, AgreementWithFriBidi) {

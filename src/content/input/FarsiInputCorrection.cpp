@@ -106,6 +106,10 @@ FarsiInputCorrection::FarsiInputCorrection(TextField& textField, FarsiInputOptio
 
 FarsiInputCorrection::~FarsiInputCorrection() = default;
 
+bool FarsiInputCorrection::readsLeftToRight(KeyboardKind keyboard) {
+    return isNumeric(keyboard);
+}
+
 void FarsiInputCorrection::attach() {
     const Ref<TextField> field = field_.lock();
     if (overlay_ || !field->stage())
@@ -135,7 +139,8 @@ void FarsiInputCorrection::attach() {
     }
     service<InputNotifier>().addEventListener(HIDE_OTHER_TEXTS, this,
                                               &FarsiInputCorrection::endEdit);
-    copy_ = make<ShapedCopy>(*field, options_.convertArabic, placeholder_);
+    copy_ = make<ShapedCopy>(*field, options_.convertArabic, placeholder_,
+                             readsLeftToRight(options_.softKeyFormat));
     copy_->addEventListener(MouseEvent::CLICK, this, &FarsiInputCorrection::focuseOnStageText);
     field->parent()->addChild(copy_);
     showText();

@@ -62,6 +62,9 @@ public:
     /// Detaches the field's controller as if the field had left the stage.
     static void clear(TextField& textField);
     static QString RemoveEnters(const QString& str) { return str; }
+    /// Whether a field for this keyboard holds a number, a date or a telephone number, which read
+    /// from left to right also among Persian words.
+    static bool readsLeftToRight(KeyboardKind keyboard);
 
     /// Use `setUp`.
     FarsiInputCorrection(TextField& textField, FarsiInputOptions options);

@@ -5,19 +5,28 @@
 #include "content/text/StringFunctions.h"
 #include "runtime/text/TextLayout.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace tavelin {
 
 namespace {
 
-/// Whether the first letter that has a direction reads left to right.
-bool startsLeftToRight(const QString& text) {
+/// The direction of the first letter that has one; none without such a letter.
+std::optional<bool> firstLetterLeftToRight(QStringView text) {
     for (const QChar c : text) {
         if (c.direction() == QChar::DirL)
             return true;
         if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
             return false;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool holdsRightToLeft(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
 }
 
 quint32 halfwayToWhite(quint32 color) {
@@ -27,8 +36,11 @@ quint32 halfwayToWhite(quint32 color) {
 
 } // namespace
 
-ShapedCopy::ShapedCopy(TextField& field, bool shaping, QString placeholder)
-    : field_(&field), shaping_(shaping), placeholder_(std::move(placeholder)) {
+ShapedCopy::ShapedCopy(TextField& field, bool shaping, QString placeholder, bool leftToRight)
+    : field_(&field),
+      shaping_(shaping),
+      placeholder_(std::move(placeholder)),
+      leftToRight_(leftToRight) {
     setDefaultTextFormat(field.defaultTextFormat());
     TextField::setWidth(field.width());
     TextField::setHeight(field.height());
@@ -61,7 +73,7 @@ void ShapedCopy::redraw() {
 
 void ShapedCopy::show(const QString& text, bool shaped) {
     if (shaped)
-        UnicodeStatic::typedTextOnLines(*this, text);
+        UnicodeStatic::typedTextOnLines(*this, text, leftToRight_);
     else
         setText(text);
 }
@@ -71,12 +83,18 @@ bool ShapedCopy::overflows() const {
 }
 
 void ShapedCopy::showCut(const QString& text, bool shaped) {
-    // Shaped, a line reads right to left, so an ellipsis after Latin text would stand at its left.
-    // Put before it, the ellipsis stands at the right, where the Latin text breaks off.
-    const bool before = shaped && startsLeftToRight(text);
+    // The ellipsis stands where the line ends: at its left where it reads from right to left. A
+    // mark of that direction after it keeps it there, also beside a Latin word or a number. A line
+    // of Latin alone reads from left to right even in a right-to-left paragraph, and is cut at its
+    // right.
     const auto withEllipsis = [&](const QString& cut) {
         const QString ellipsis = QStringLiteral("\u2026");
-        return before ? ellipsis + cut : cut + ellipsis;
+        if (!shaped)
+            return cut + ellipsis;
+        const bool byText = UnicodeStatic::settings().deactiveConvertor;
+        const bool rightToLeft = !leftToRight_ && holdsRightToLeft(cut) &&
+                                 !(byText && firstLetterLeftToRight(cut).value_or(true));
+        return cut + ellipsis + QChar(rightToLeft ? u'\u200F' : u'\u200E');
     };
     const auto start = [&](qsizetype length) {
         if (length > 0 && text[length - 1].isHighSurrogate())

@@ -8,8 +8,9 @@ namespace tavelin {
 /// that its text overflows shows as much as fits, with an ellipsis where the text goes on.
 class ShapedCopy : public TextField {
 public:
-    /// `placeholder` shows, paler, while the field is empty.
-    ShapedCopy(TextField& field, bool shaping, QString placeholder);
+    /// `placeholder` shows, paler, while the field is empty. `leftToRight` runs the text from left
+    /// to right, as a number or a date is written.
+    ShapedCopy(TextField& field, bool shaping, QString placeholder, bool leftToRight = false);
 
     void redraw();
     /// Whether a password shows plainly, from the next redraw on.
@@ -24,6 +25,7 @@ private:
     Weak<TextField> field_;
     bool shaping_;
     QString placeholder_;
+    bool leftToRight_;
     bool revealed_ = false;
 };
 

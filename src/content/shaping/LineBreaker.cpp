@@ -23,10 +23,19 @@ bool isSpace(const Paragraph& paragraph, qsizetype position) {
     return paragraph.text.text()[position] == u' ';
 }
 
-/// The units of `order` from the left, with `extra` spaces after the unit at each visual position
-/// that it names.
+/// Widens the gap after a space: by whole spaces of its own size, and one smaller space for the
+/// rest, so that every gap of a line can be widened alike.
+struct Widening {
+    size_t position;
+    int spaces = 0;
+    /// Of the smaller space; 0 for none.
+    double size = 0;
+};
+
+/// The units of `order` from the left, with the gaps after the units at the visual positions that
+/// `extra` names widened.
 RichText visualLine(const Paragraph& paragraph, const std::vector<qsizetype>& order,
-                    const std::vector<std::pair<size_t, int>>& extra = {}) {
+                    const std::vector<Widening>& extra = {}) {
     RichText line;
     QString pending;
     const TextFormat* format = nullptr;
@@ -42,10 +51,18 @@ RichText visualLine(const Paragraph& paragraph, const std::vector<qsizetype>& or
         }
         format = own;
         pending += paragraph.shaped.shown(unit);
-        if (nextExtra != extra.end() && nextExtra->first == position)
-            pending += QString((nextExtra++)->second, u' ');
+        if (nextExtra == extra.end() || nextExtra->position != position)
+            continue;
+        pending += QString(nextExtra->spaces, u' ');
+        if (nextExtra->size > 0) {
+            line.append(pending, *format);
+            line.append(u" ", format->with({.size = nextExtra->size}));
+            pending.clear();
+            format = nullptr;
+        }
+        ++nextExtra;
     }
-    if (format)
+    if (format && !pending.isEmpty())
         line.append(pending, *format);
     return line;
 }
@@ -92,7 +109,7 @@ void LineBreaker::add(const Paragraph& paragraph) {
             lines_.push_back(elided(paragraph, begin, cut->end));
         else if (settings_.justify)
             lines_.push_back(justified(paragraph, begin, cut->end,
-                                       margin + widthOf(paragraph, begin, cut->next)));
+                                       margin + widthOf(paragraph, begin, cut->end)));
         else
             lines_.push_back(lineOf(paragraph, begin, cut->end));
         begin = cut->next;
@@ -102,25 +119,27 @@ void LineBreaker::add(const Paragraph& paragraph) {
 RichText LineBreaker::justified(const Paragraph& paragraph, qsizetype begin, qsizetype end,
                                 double width) const {
     const std::vector<qsizetype> order = paragraph.shaped.lineOrder(begin, end);
-    std::vector<size_t> gaps;
+    std::vector<Widening> extra;
     for (size_t position = 0; position < order.size(); ++position) {
         if (isSpace(paragraph, order[position]))
-            gaps.push_back(position);
+            extra.push_back({position});
     }
+    if (extra.empty())
+        return visualLine(paragraph, order);
 
-    std::vector<std::pair<size_t, int>> extra;
-    extra.reserve(gaps.size());
-    for (const size_t gap : gaps)
-        extra.emplace_back(gap, 0);
-    double room = settings_.usableWidth - width;
-    const int count = gaps.empty() ? 0 : toInt32(std::floor(room / settings_.spaceWidth));
-    for (int t = 0; t < count; ++t) {
-        const size_t gap = toUint32(double(gaps.size()) * 0.9 * t) % gaps.size();
-        // A space in larger type is wider than the one that was measured.
-        room -= paragraph.widths[size_t(order[gaps[gap]])];
-        if (room < 0)
-            break;
-        ++extra[gap].second;
+    // Every gap grows by as much. A little room stays, so that no sum of widths can pass the edge.
+    constexpr double spare = 1;
+    const double room = settings_.usableWidth - width - spare;
+    const double each = room / double(extra.size());
+    constexpr double smallestSize = 1;
+    for (Widening& gap : extra) {
+        const qsizetype space = order[gap.position];
+        const double spaceWidth = paragraph.widths[size_t(space)];
+        if (each <= 0 || spaceWidth <= 0)
+            continue;
+        gap.spaces = toInt32(std::floor(each / spaceWidth));
+        const double size = *paragraph.text.formatAt(space).size * (each / spaceWidth - gap.spaces);
+        gap.size = size >= smallestSize ? size : 0;
     }
     return visualLine(paragraph, order, extra);
 }

@@ -109,7 +109,9 @@ void Unicode::shapeInto(ShapedParagraph& shaped, QStringView text,
             codes[k] = line[k].unit.unicode();
     }
     std::vector<quint8>& levels = shaped.levels;
-    shaped.level = directionByText_ ? Bidi::firstStrongLevel(classes) : 1;
+    shaped.level = direction_ == Direction::ByText        ? Bidi::firstStrongLevel(classes)
+                   : direction_ == Direction::LeftToRight ? 0
+                                                          : 1;
     Bidi::levels(classes, codes, shaped.level, levels);
 
     // Written in place: a ligature takes two units, and no unit more than one. Plain pointers, as
@@ -138,8 +140,9 @@ void Unicode::shapeInto(ShapedParagraph& shaped, QStringView text,
             lastPut.reset();
             continue;
         }
-        const QChar unit =
-            ShapedParagraph::showsNothing(line[k].unit) ? line[k].unit : outputOf(line, k, style);
+        const QChar unit = ShapedParagraph::showsNothing(line[k].unit)
+                               ? line[k].unit
+                               : outputOf(line, k, style, (levelOf[k] & 1) == 0);
         const bool follows = lastPut == k - 1 && levelOf[out - 1] == levelOf[k];
         if (const char16_t ligature =
                 follows ? UnicodeLaCorrector::ligatureOf(written[out - 1], unit) : 0) {
@@ -156,7 +159,23 @@ void Unicode::shapeInto(ShapedParagraph& shaped, QStringView text,
     levels.resize(out);
 }
 
-QChar Unicode::outputOf(const std::vector<Character>& line, size_t index, int style) {
+bool Unicode::separatesLatin(const std::vector<Character>& line, size_t index) {
+    // The nearest characters on either side that are not blank.
+    const auto latinOrDigit = [&](size_t k, int step) {
+        for (; k < line.size(); k += size_t(step)) {
+            const QChar unit = line[k].unit;
+            if (unit == u' ' || unit == u'\u00A0' || ShapedParagraph::showsNothing(unit))
+                continue;
+            return (unit >= u'0' && unit <= u'9') ||
+                   (!unit.isSurrogate() && classOf(unit.unicode()) == Bidi::L);
+        }
+        return false;
+    };
+    return latinOrDigit(index - 1, -1) && latinOrDigit(index + 1, 1);
+}
+
+QChar Unicode::outputOf(const std::vector<Character>& line, size_t index, int style,
+                        bool leftToRight) {
     const QChar unit = line[index].unit;
     const auto isDigitAt = [&](size_t k) {
         return k < line.size() && (line[k].unit.isDigit() || isPersianDigit(line[k].unit));
@@ -166,7 +185,9 @@ QChar Unicode::outputOf(const std::vector<Character>& line, size_t index, int st
         return line[k].unit == u',' && isDigitAt(k - 1) && isDigitAt(k + 1);
     };
     if (unit == u',')
-        return isNumberComma(index) ? unit : QChar(u'\u060C');
+        return leftToRight || isNumberComma(index) || separatesLatin(line, index)
+                   ? unit
+                   : QChar(u'\u060C');
     if (const LetterTable::Entry* entry = KTDlistChr_.find(unit)) {
         if (entry->joining != LetterTable::NonJoining)
             return KTDbekesh(unit, formAt(line, index, style));
@@ -183,15 +204,15 @@ QChar Unicode::outputOf(const std::vector<Character>& line, size_t index, int st
 }
 
 bool Unicode::KTDisEnglish(QChar megh) {
-    Direction& direction = directions_[megh.unicode()];
-    if (direction == Direction::Unknown) {
+    Sense& direction = directions_[megh.unicode()];
+    if (direction == Sense::Unknown) {
         const Settings& sets = settings();
         const bool english = sets.forceToEnglish.contains(megh) || sets.adad.contains(megh) ||
                              (!KTDlistChr_.find(megh) && megh.unicode() < firstRightToLeftCode &&
                               !sets.estesna.contains(megh) && !isHalfSpace(megh));
-        direction = english ? Direction::LeftToRight : Direction::RightToLeft;
+        direction = english ? Sense::LeftToRight : Sense::RightToLeft;
     }
-    return direction == Direction::LeftToRight;
+    return direction == Sense::LeftToRight;
 }
 
 Bidi::Class Unicode::classOf(char32_t code) {

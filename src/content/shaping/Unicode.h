@@ -66,10 +66,20 @@ public:
     /// With `numCorrection`, a lone Persian digit between letters is written as an ASCII digit.
     explicit Unicode(bool numCorrection = true);
 
-    /// Paragraphs run from right to left unless this is set; then each takes the direction of its
-    /// first letter that has one, and runs from left to right without. In a left-to-right
-    /// paragraph only the right-to-left runs are reversed: its Latin words keep their places.
-    void setDirectionByText(bool byText) { directionByText_ = byText; }
+    /// Which way paragraphs run. In a left-to-right paragraph only the right-to-left runs are
+    /// reversed: its Latin words, and the sign and separators of a number, keep their places.
+    enum class Direction : quint8 {
+        RightToLeft,
+        /// Each paragraph takes the direction of its first letter that has one, and runs from left
+        /// to right without.
+        ByText,
+        LeftToRight
+    };
+    /// Paragraphs run from right to left unless this is set.
+    void setDirectionByText(bool byText) {
+        direction_ = byText ? Direction::ByText : Direction::RightToLeft;
+    }
+    void setDirection(Direction direction) { direction_ = direction; }
 
     /// One line, shaped. `style` is a set of sides (LetterTable::Joining) on which the line joins
     /// letters outside it.
@@ -111,7 +121,7 @@ public:
     static void justHTML(TextField& field_txt, const QString& tex, bool autoSize_F = true);
 
 private:
-    enum class Direction : quint8 { Unknown, LeftToRight, RightToLeft };
+    enum class Sense : quint8 { Unknown, LeftToRight, RightToLeft };
 
     struct Character {
         QChar unit;
@@ -129,16 +139,19 @@ private:
     LetterTable::Joining KTDfindeType(QChar ch) const;
     int formAt(const std::vector<Character>& line, size_t index, int style) const;
     QChar KTDbekesh(QChar character, int no) const;
-    QChar outputOf(const std::vector<Character>& line, size_t index, int style);
+    /// `leftToRight`: whether the character stands at a left-to-right level.
+    QChar outputOf(const std::vector<Character>& line, size_t index, int style, bool leftToRight);
+    /// Whether a comma stands between Latin letters or digits, blanks aside.
+    bool separatesLatin(const std::vector<Character>& line, size_t index);
     QString stretched(const QString& line) const;
 
     LetterTable KTDlistChr_;
-    std::vector<Direction> directions_;
+    std::vector<Sense> directions_;
     /// The type of each character of the basic plane, once known.
     std::vector<quint8> classes_;
     /// For the line being shaped, and kept for their capacity.
     bool persianNumbers_ = false;
-    bool directionByText_ = false;
+    Direction direction_ = Direction::RightToLeft;
     std::vector<Character> line_;
     ShapedParagraph lastLine_;
 };

@@ -21,9 +21,12 @@ struct ShaperState {
 
 /// Set for the current language: where shaping is off for it, a text that shapes all the same
 /// takes the direction of its first letter.
-Unicode& shaper() {
+Unicode& shaper(bool leftToRight = false) {
     Unicode& shaper = service<ShaperState>().shaper;
-    shaper.setDirectionByText(UnicodeStatic::settings().deactiveConvertor);
+    if (leftToRight)
+        shaper.setDirection(Unicode::Direction::LeftToRight);
+    else
+        shaper.setDirectionByText(UnicodeStatic::settings().deactiveConvertor);
     return shaper;
 }
 
@@ -40,8 +43,9 @@ bool shapes(const QString& text) {
                                        : !settings.deactiveConvertor;
 }
 
-/// Marks results of the current rules of order and letters; a store from before them holds others.
-constexpr QLatin1String rulesOfOrder("bidi,letters");
+/// Marks results of the current rules of order, letters and justification; a store from before
+/// them holds others.
+constexpr QLatin1String rulesOfOrder("bidi,letters,commas,gaps");
 
 /// What a cached result depends on beyond its id.
 QString sourceOf(const QString& text, const QString& options) {
@@ -82,11 +86,12 @@ void placeUnshaped(TextField& field, const QString& html, bool justify) {
     field.setDefaultTextFormat({.align = align});
 }
 
-void placeOnLines(TextField& field, const QString& plain, const QString& html) {
+void placeOnLines(TextField& field, const QString& plain, const QString& html,
+                  bool leftToRight = false) {
     field.setMultiline(true);
     field.setWordWrap(true);
     if (shapes(plain) && field.embedFonts())
-        shaper().fastUnicodeOnLines(field, html);
+        shaper(leftToRight).fastUnicodeOnLines(field, html);
     else
         field.setText(plain);
 }
@@ -99,14 +104,15 @@ QString UnicodeStatic::convert(const QString& str, const ConvertOptions& options
     if (str.isEmpty())
         return QLatin1String("");
     const auto shaped = [&] {
-        const QString line = shaper().toUnicode(str);
+        const QString line = shaper(options.leftToRight).toUnicode(str);
         return options.arabicNumber ? arabicNumber(line) : line;
     };
     if (!options.useCash)
         return shaped();
 
     const QString id = textID(nullptr, str);
-    const QString source = sourceOf(str, QString::number(options.arabicNumber));
+    const QString source =
+        sourceOf(str, QString::number(options.arabicNumber) + (options.leftToRight ? ",ltr" : ""));
     if (const std::optional<QString> known = cache().find(id, source))
         return *known;
     QString result = shaped();
@@ -155,8 +161,8 @@ void UnicodeStatic::fastUnicodeOnLines(TextField& target, const QString& tx, boo
     }
 }
 
-void UnicodeStatic::typedTextOnLines(TextField& target, const QString& tx) {
-    placeOnLines(target, tx, Markup::escape(tx));
+void UnicodeStatic::typedTextOnLines(TextField& target, const QString& tx, bool leftToRight) {
+    placeOnLines(target, tx, Markup::escape(tx), leftToRight);
 }
 
 QString UnicodeStatic::revertConvert(const QString& unicodeText) {

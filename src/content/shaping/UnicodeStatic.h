@@ -8,6 +8,8 @@ struct ConvertOptions {
     bool useCash = false;
     /// Writes ASCII digits as Persian digits.
     bool arabicNumber = false;
+    /// Runs the line from left to right, as a number or a date reads.
+    bool leftToRight = false;
 };
 
 struct HtmlTextOptions {
@@ -39,8 +41,9 @@ public:
     static void htmlText(TextField& target, const QString& tx, const HtmlTextOptions& options = {});
     /// Several lines, neither justified nor cached.
     static void fastUnicodeOnLines(TextField& target, const QString& tx, bool autoSize = false);
-    /// The same for a text that someone typed: nothing in it is markup.
-    static void typedTextOnLines(TextField& target, const QString& tx);
+    /// The same for a text that someone typed: nothing in it is markup. `leftToRight` runs its
+    /// paragraphs from left to right, as a number or a date is written.
+    static void typedTextOnLines(TextField& target, const QString& tx, bool leftToRight = false);
 
     /// Persian kaf and yeh, and alef maksura, as the Arabic kaf and yeh that the server stores.
     static QString KaafYe(QString str);

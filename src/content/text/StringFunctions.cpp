@@ -61,10 +61,11 @@ int sign(qsizetype value) {
 
 } // namespace
 
-bool StringFunctions::isPersian(const QString& str, qsizetype stringLength) {
-    const QStringView start = QStringView(str).left(std::max<qsizetype>(0, stringLength));
-    return std::any_of(start.begin(), start.end(), [](QChar character) {
-        return character.unicode() > 1000 && character != u'\u2019';
+bool StringFunctions::isPersian(const QString& str) {
+    return std::any_of(str.begin(), str.end(), [](QChar character) {
+        // Below the Arabic block nothing is Arabic script: most texts are passed over at once.
+        return character.unicode() >= 0x0600 && character.script() == QChar::Script_Arabic &&
+               character.isLetter();
     });
 }
 

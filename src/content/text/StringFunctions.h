@@ -24,8 +24,9 @@ class StringFunctions {
 public:
     // Scripts and order.
 
-    /// True when one of the first `stringLength` characters is of a script beyond Latin and Greek.
-    static bool isPersian(const QString& str, qsizetype stringLength = 200);
+    /// True when the text holds a letter of the Arabic script anywhere. Dashes, quotation marks and
+    /// Persian digits alone do not count.
+    static bool isPersian(const QString& str);
     /// True when the text begins densely vocalised.
     static bool isArabic(const QString& str);
     /// -1, 0 or 1; Persian names compare by their first letter only. This is no consistent order

@@ -85,8 +85,8 @@ void TextPutter::OnButton(TextField& textField, const QString& text,
 
     const auto put = [&](const QString& line) {
         if (options.arabic)
-            textField.setText(
-                UnicodeStatic::convert(line, {options.useCash, options.arabicNumber}));
+            textField.setText(UnicodeStatic::convert(
+                line, {options.useCash, options.arabicNumber, options.leftToRight}));
         else
             textField.setText(options.arabicNumber ? UnicodeStatic::arabicNumber(line) : line);
     };

@@ -22,6 +22,8 @@ struct OnButtonOptions {
     bool splitTheExtraText = false;
     /// Makes the field as wide as its text.
     bool dynamicWidth = false;
+    /// Shaped, runs the line from left to right, as a number or a date reads.
+    bool leftToRight = false;
 };
 
 struct OnTextAreaOptions {

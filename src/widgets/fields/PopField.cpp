@@ -147,9 +147,11 @@ void PopField::setText(const QString& text) {
     if (options_.editable)
         return write(givenText_);
 
-    readOnly_->show(givenText_, {.isPersian = options_.isAraic,
-                                 .isOneLine = options_.numLines == 1,
-                                 .justify = options_.justify});
+    readOnly_->show(givenText_,
+                    {.isPersian = options_.isAraic,
+                     .isOneLine = options_.numLines == 1,
+                     .justify = options_.justify,
+                     .leftToRight = FarsiInputCorrection::readsLeftToRight(options_.KeyBordType)});
     if (options_.numLines == 0)
         resizeInput(input_->textHeight() + textMargin);
 }

@@ -15,9 +15,11 @@ Ref<ReadOnlyText> ReadOnlyText::around(const Ref<TextField>& input) {
 
 void ReadOnlyText::show(const QString& text, Style style) {
     if (style.isOneLine) {
-        TextPutter::OnButton(
-            *input_, text,
-            {.arabic = style.isPersian, .replaceWithBitmap = true, .arabicNumber = true});
+        TextPutter::OnButton(*input_, text,
+                             {.arabic = style.isPersian,
+                              .replaceWithBitmap = true,
+                              .arabicNumber = true,
+                              .leftToRight = style.leftToRight});
     } else if (style.isPersian) {
         if (!paragraph_)
             paragraph_ = addChild(make<TextParag>(0, input_));

@@ -14,6 +14,8 @@ public:
         bool isPersian;
         bool isOneLine;
         bool justify;
+        /// A one-line number or date, which reads from left to right.
+        bool leftToRight = false;
     };
 
     /// Moves `input` into a new ReadOnlyText that stands where it stood.

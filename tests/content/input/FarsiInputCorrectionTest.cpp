@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 
 namespace tavelin {
 namespace {
@@ -275,6 +276,80 @@ TEST_F(FarsiInputTest, TheEditorKeepsTheTextWhereItsCopyShowedIt) {
         EXPECT_NEAR(native.right(), shaped.right(), 4) << lines;
         saveShot(QStringLiteral("editing-%1").arg(lines));
     }
+}
+
+// A line that its field cannot hold ends in an ellipsis at the edge where it reads on: at the left
+// of a line that reads from right to left, whatever it begins with, and at the right of one that
+// reads from left to right.
+TEST_F(FarsiInputTest, AnEllipsisStandsWhereTheLineIsCut) {
+    const QString persian =
+        QStringList{"چون کارگران شیفت صبح زود", "به درمانگاه می‌رسند و",
+                    "پیش از ظهر می‌روند"}
+            .join(u' ');
+    const QString latin = "The clinic should open at 7 in the morning for the workers of the mill";
+    const struct {
+        QString text;
+        bool english;
+        KeyboardKind keyboard;
+        bool atLeft;
+    } cases[] = {
+        {"The clinic should open at 7 " + persian, false, KeyboardKind::Default, true},
+        {persian, false, KeyboardKind::Default, true},
+        {"پاسخگو گفت " + latin, false, KeyboardKind::Default, true},
+        {latin, false, KeyboardKind::Default, false},
+        {"The clinic should open at 7 " + persian, true, KeyboardKind::Default, false},
+        {persian + " at 7", true, KeyboardKind::Default, true},
+        {QString(40, u'7'), false, KeyboardKind::Number, false},
+    };
+    const auto field = addField("a", 100);
+    int shot = 0;
+    for (const auto& [text, english, keyboard, atLeft] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        // As the language engine sets them.
+        UnicodeStatic::settings().deactiveConvertor = english;
+        UnicodeStatic::settings().detectArabicScript = english;
+        FarsiInputCorrection::settings().detectArabic = true;
+        FarsiInputCorrection::setUp(
+            *field,
+            {.softKeyFormat = keyboard, .convertArabic = !english, .restrictCharacterRange = ""});
+        field->setText(text);
+        field->dispatchEvent(Event(Event::CHANGE));
+        const QString shown = find<ShapedCopy>()->text();
+        EXPECT_EQ(find<ShapedCopy>()->numLines(), 1);
+        EXPECT_EQ(shown.count(u'\u2026'), 1);
+        EXPECT_TRUE(atLeft ? shown.startsWith(u'\u2026') : shown.endsWith(u'\u2026'))
+            << shown.toStdString();
+        saveShot(QStringLiteral("ellipsis-%1").arg(++shot));
+    }
+}
+
+// The sign, the point and the blanks of a number stay where they were typed, in the editor and
+// in what shows between edits.
+TEST_F(FarsiInputTest, ANumberFieldShowsItsTextAsTyped) {
+    const auto field = addField("a", 100);
+    for (const KeyboardKind keyboard : {KeyboardKind::Number, KeyboardKind::Decimal}) {
+        FarsiInputCorrection::setUp(*field,
+                                    {.softKeyFormat = keyboard, .restrictCharacterRange = ""});
+        for (const QString typed : {"-3", "-12.5", "1 250", "5-", "+98 912 000"}) {
+            SCOPED_TRACE(typed.toStdString());
+            field->setText({});
+            field->dispatchEvent(Event(Event::CHANGE));
+            typeInto(field, typed);
+            // Each character stands right of the one typed before it.
+            auto& line = dynamic_cast<QLineEdit&>(editor());
+            for (int i = 0; i < typed.size(); ++i) {
+                const auto caretAt = [&](int position) {
+                    line.setCursorPosition(position);
+                    return line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+                };
+                EXPECT_LT(caretAt(i), caretAt(i + 1)) << i;
+            }
+            driver().tap(QPointF(10, 700));
+            EXPECT_EQ(field->text(), typed);
+            EXPECT_EQ(find<ShapedCopy>()->text(), typed);
+        }
+    }
+    saveShot("number-as-typed");
 }
 
 } // namespace

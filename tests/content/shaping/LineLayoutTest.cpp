@@ -2,6 +2,7 @@
 #include "runtime/io/KeyValueStore.h"
 #include "runtime/text/Markup.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/TextLayout.h"
 #include "support/FriBidiOrder.h"
 #include "support/RuntimeTest.h"
 
@@ -57,10 +58,37 @@ TEST_F(LineLayoutTest, LaysAComparisonOutAsItsLineShapes) {
         EXPECT_THAT(layOut(text), ElementsAre(shaped(text)));
 }
 
-TEST_F(LineLayoutTest, SpreadsExtraSpacesOverTheGaps) {
-    fitFieldTo("ا ب د ر و ", 8);
-    EXPECT_THAT(layOut("ا ب د ر و پرسشنامه", {.justify = true}),
-                ElementsAre(shaped("ا   ب    د   ر  و"), shaped("پرسشنامه")));
+// A justified line reaches both edges, and all its gaps are alike, also where a word is bold.
+TEST_F(LineLayoutTest, WidensEveryGapOfAJustifiedLineAlike) {
+    const QString text = "ارزیابی وضعیت سلامت دهان و دندان خانوارهای <b>شهری</b> در سال 1405 با "
+                         "پرسشنامهٔ Oral Health و معاینهٔ بالینی";
+    for (const double width : {600.0, 430.0, 900.0}) {
+        field->setWidth(width);
+        const QStringList lines = layOut(text, {.justify = true});
+        ASSERT_GT(lines.size(), 1) << width;
+        qsizetype start = 0;
+        for (const QString& line : lines.first(lines.size() - 1)) {
+            std::vector<double> gaps;
+            double left = width;
+            double right = 0;
+            std::optional<double> wordEnd;
+            for (qsizetype i = 0; i < line.size(); ++i) {
+                const QRectF box = field->charBoundaries(start + i).value_or(QRectF());
+                if (line[i] == u' ' || box.width() == 0)
+                    continue;
+                if (wordEnd && line[i - 1] == u' ')
+                    gaps.push_back(box.left() - *wordEnd);
+                wordEnd = box.right();
+                left = std::min(left, box.left());
+                right = std::max(right, box.right());
+            }
+            start += line.size() + 1;
+            ASSERT_FALSE(gaps.empty());
+            const auto [narrowest, widest] = std::minmax_element(gaps.begin(), gaps.end());
+            EXPECT_NEAR(*narrowest, *widest, 0.5) << width << ' ' << line.toStdString();
+            EXPECT_NEAR(right - left, width - 2 * TextLayout::gutter, 3) << width;
+        }
+    }
 }
 
 TEST_F(LineLayoutTest, EndsWithDotsAtTheLineLimit) {

@@ -60,6 +60,34 @@ TEST_F(UnicodeTest, KeepsNumbersWholeAndTheCommaInThem) {
         EXPECT_EQ(shape(logical), visual) << logical.toStdString();
 }
 
+// A comma that stands in left-to-right text, or between Latin words and numbers in Persian text,
+// is no Persian comma.
+TEST_F(UnicodeTest, WritesTheArabicCommaOnlyInRightToLeftText) {
+    Unicode byText;
+    byText.setDirectionByText(true);
+    const std::tuple<Unicode*, QString, QString> cases[] = {
+        {&shaper, "شبکه LTE, 4G و", shape("و") + " LTE, 4G " + shape("شبکه")},
+        {&shaper, "از A, B, C", "A, B, C " + shape("از")},
+        {&shaper, "سال 1390, 1391", "1391 ,1390 " + shape("سال")},
+        {&shaper, "سلام, LTE", "LTE \u060C" + salam},
+        {&shaper, "Hello, world", "Hello, world"},
+        {&byText, "forms, pens, سلام", "forms, pens, " + salam},
+        {&byText, "سلام, دنیا", shape("دنیا") + " \u060C" + salam},
+    };
+    for (const auto& [shaper, logical, visual] : cases)
+        EXPECT_EQ(shaper->toUnicode(logical), visual) << logical.toStdString();
+}
+
+// Numbers and dates are written from left to right, also among Persian words; a field that holds
+// one asks for a paragraph in that direction.
+TEST_F(UnicodeTest, ALeftToRightParagraphKeepsANumberAsTyped) {
+    shaper.setDirection(Unicode::Direction::LeftToRight);
+    for (const QString text : {"-3", "-12.5", "1 250", "5-", "+98 912", "1405/10/08", "-۳"})
+        EXPECT_EQ(shape(text), text) << text.toStdString();
+    EXPECT_EQ(shape("3 سلام"), "3 " + salam);
+    EXPECT_EQ(shape("سلام, دنیا"), shape("دنیا") + " \u060C" + salam);
+}
+
 TEST_F(UnicodeTest, TheFormerDirectionSettingsLeaveTheOrder) {
     const QString texts[] = {"1405/10/25 تا 1405/11/01", "f(x) a-b", "سلام.سلام.", "(12) سلام"};
     std::vector<QString> before;
@@ -110,12 +138,17 @@ TEST_F(UnicodeTest, OrdersRandomMixedTextAsFriBidiDoes) {
     QRandomGenerator random(14);
     Unicode byText;
     byText.setDirectionByText(true);
+    Unicode leftToRight;
+    leftToRight.setDirection(Unicode::Direction::LeftToRight);
     for (int round = 0; round < 3000; ++round) {
         QString text;
         for (int count = 1 + random.bounded(12); count > 0; --count)
             text += parts[random.bounded(int(parts.size()))];
         ASSERT_EQ(lettersOf(shape(text)), orderedByFriBidi(text)) << text.toStdString();
         ASSERT_EQ(lettersOf(byText.toUnicode(text)), orderedByFriBidi(text, 0, -1, FRIBIDI_PAR_ON))
+            << text.toStdString();
+        ASSERT_EQ(lettersOf(leftToRight.toUnicode(text)),
+                  orderedByFriBidi(text, 0, -1, FRIBIDI_PAR_LTR))
             << text.toStdString();
     }
 }

@@ -13,11 +13,14 @@ using S = StringFunctions;
 using StringFunctionsTest = RuntimeTest;
 
 TEST_F(StringFunctionsTest, DetectsAndNormalisesPersian) {
+    // By the letters of the Arabic script, wherever they stand.
     EXPECT_FALSE(S::isPersian({}));
-    EXPECT_FALSE(S::isPersian("it\u2019s"));
-    EXPECT_TRUE(S::isPersian(QString(199, 'a') + "ب"));
-    EXPECT_FALSE(S::isPersian(QString(200, 'a') + "ب"));
-    EXPECT_FALSE(S::isPersian("ب", -1));
+    for (const QString text : {"it\u2019s", "forms \u2013 \u201Cpens\u201D, paper", "Привет",
+                               "۱۲۳ \u066B ٤", "\u060C\u061F"})
+        EXPECT_FALSE(S::isPersian(text)) << text.toStdString();
+    for (const QString& text :
+         {QString(5000, 'a') + "ب", QStringLiteral("\uFEB3"), QStringLiteral("Kurdish \u06B5")})
+        EXPECT_TRUE(S::isPersian(text)) << text.left(10).toStdString();
     EXPECT_TRUE(S::isArabic("بِسْمِ اللَّهِ"));
     EXPECT_FALSE(S::isArabic("به نام خدا"));
     EXPECT_EQ(UnicodeStatic::KaafYe("\u06A9\u06CC\u0649ب"), "\u0643\u064A\u064Aب");

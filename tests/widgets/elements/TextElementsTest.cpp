@@ -121,7 +121,12 @@ TEST_F(TextElementsTest, DraggedTextStartsAtTheTopWhenSetUpAgain) {
     EXPECT_LT(paragraph->myTextTF->getBounds().top(), -200);
     paragraph->increase(4, true);
     EXPECT_EQ(paragraph->myTextTF->getBounds().top(), 0);
-    EXPECT_EQ(paragraph->myTextTF->textFormat().size, 32);
+    // Every letter takes the new size; the spaces that justify a line may be smaller.
+    const RichText& text = paragraph->myTextTF->richText();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.text()[i] != u' ')
+            ASSERT_EQ(text.formatAt(i).size, 32) << i;
+    }
 }
 
 TEST_F(TextElementsTest, PicturesStandBetweenParagraphs) {

@@ -1,3 +1,5 @@
+#include "content/input/ShapedCopy.h"
+#include "content/shaping/UnicodeStatic.h"
 #include "foundation/dates/DateShamsi.h"
 #include "runtime/art/ArtLibrary.h"
 #include "support/StageTest.h"
@@ -150,6 +152,25 @@ TEST_F(Fields, SeveralLinesMakeRoomAndAReadOnlyTextStaysAsGiven) {
     EXPECT_FALSE(isEditing());
     EXPECT_EQ(readOnly->data().toString(), words);
     EXPECT_GT(readOnly->height(), 150);
+}
+
+// A number reads from left to right in the field of a number, whether it can be edited or not.
+TEST_F(Fields, ANumberShowsInTheOrderOfItsCharacters) {
+    const auto editable = place<PopField>("PopField");
+    const auto readOnly = place<PopField>("PopField");
+    readOnly->setY(300);
+    for (const QString number : {"-3", "-12.5", "5-"}) {
+        SCOPED_TRACE(number.toStdString());
+        editable->setUp("عدد", "", {.KeyBordType = KeyboardKind::Number});
+        driver().tap(editable->textField());
+        driver().type(number);
+        driver().key(Qt::Key_Return);
+        EXPECT_EQ(find<ShapedCopy>()->text(), number);
+
+        readOnly->setUp("عدد", number, {.KeyBordType = KeyboardKind::Decimal, .editable = false});
+        EXPECT_EQ(readOnly->textField()->text(), UnicodeStatic::arabicNumber(number));
+    }
+    saveShot("fields-numbers");
 }
 
 TEST_F(Fields, ADateIsTypedPartByPart) {
