@@ -57,6 +57,8 @@ void LightImage::setUp(const QString& imageURL, const ImageOptions& options) {
         heldBitmap_ = {};
     }
     isLoading_ = true;
+    if (preloader)
+        preloader->setVisible(true);
     URL = imageURL;
     fit_ = {.loadInThisArea = options.loadInThisArea || name().contains(_full),
             .imageW = boxSide(options.imageW, width()),
@@ -181,6 +183,8 @@ void LightImage::show(QImage picture) {
         AnimData::fadeIn(this, {}, animateSpeed);
     }
     isLoading_ = false;
+    if (preloader)
+        preloader->setVisible(false);
     dispatchEvent(Event(Event::COMPLETE));
 }
 

@@ -6,6 +6,7 @@
 #include "support/FakeCamera.h"
 #include "widgets/elements/TextParag.h"
 #include "widgets/fields/PopField.h"
+#include "widgets/fields/PopFieldDate.h"
 
 namespace tavelin {
 namespace {
@@ -148,6 +149,21 @@ TEST_P(QuestionLooks, TextsBeyondReason) {
         expectNothingOverlaps();
         shoot("beyond-" + QString::number(number));
     }
+}
+
+TEST_P(QuestionLooks, AnEmptyDatePartShowsItsCaretAlone) {
+    sample.add(Day);
+    sample.add(Text);
+    begin();
+    const auto field = find<PopFieldDate>();
+    tap(field->yearTF);
+    shoot("date-year-open");
+    EXPECT_FALSE(find("year_hint_mc"));
+    driver().type("1404");
+    settle();
+    shoot("date-month-open");
+    EXPECT_FALSE(find("month_hint_mc"));
+    EXPECT_TRUE(find("day_hint_mc"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestionLooks,
