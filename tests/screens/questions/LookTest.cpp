@@ -70,7 +70,7 @@ protected:
                 tapDialogButton("back");
                 tapNamed("attach_mc");
                 shoot(name + "-attach");
-                tapDialogButton("دوربین");
+                tapDialogButton("attach_camera");
                 waitForPictures();
                 pass(3500);
                 tapNamed("lightImage_mc");
@@ -149,6 +149,22 @@ TEST_P(QuestionLooks, TextsBeyondReason) {
         expectNothingOverlaps();
         shoot("beyond-" + QString::number(number));
     }
+}
+
+TEST_P(QuestionLooks, AnEmptyFreeTextLeavesTheOptionAsItWas) {
+    sample.add(Multiple, 3)->Item->IsNewListItemAllowed = true;
+    sample.add(Text);
+    begin();
+    tap(option(0));
+    tap(option(3));
+    shoot("free-text-prompt");
+    typeInto(find<PopField>(), "  ");
+    tapDialogButton("answer_button");
+    settle();
+    shoot("free-text-taken-back");
+    EXPECT_TRUE(option(0)->isSelected());
+    EXPECT_FALSE(option(3)->isSelected());
+    EXPECT_TRUE(findText(text("other_items"), option(3)));
 }
 
 TEST_P(QuestionLooks, AnEmptyDatePartShowsItsCaretAlone) {

@@ -387,9 +387,10 @@ TEST_F(QuestionViews, NoMoveLeavesAQuestionWithAnUnrecordedAnswer) {
         move();
         EXPECT_EQ(current(), 2);
         EXPECT_TRUE(dialogShows("number_not_recorded_required")) << "Emptying it skips nothing";
+        if (&move == moves)
+            saveShot("questions-number-refused-required");
         tapDialogButton("back");
     }
-    saveShot("questions-number-refused-required");
     typeInto(find<PopField>(), "15");
     next();
 
