@@ -57,8 +57,6 @@ void LightImage::setUp(const QString& imageURL, const ImageOptions& options) {
         heldBitmap_ = {};
     }
     isLoading_ = true;
-    if (preloader)
-        preloader->setVisible(true);
     URL = imageURL;
     fit_ = {.loadInThisArea = options.loadInThisArea || name().contains(_full),
             .imageW = boxSide(options.imageW, width()),
@@ -96,6 +94,8 @@ void LightImage::setUpBitmapData(QImage imageBitmap, const ImageOptions& options
 void LightImage::startLoading() {
     // The picture of an earlier load must not arrive in place of this one.
     stopLoading();
+    if (preloader)
+        preloader->setVisible(true);
     fit_.blur = blur;
     if (!URL.isNull()) {
         const auto downloader = make<URLSaver>(true);
