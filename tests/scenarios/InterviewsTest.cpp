@@ -44,8 +44,8 @@ protected:
     }
     void attachPhotograph() {
         installShippedPictureCamera(options().appDir);
-        attach("دوربین");
-        ASSERT_TRUE(waitUntil([&] { return dialogShows("عکس شما دریافت شد"); }));
+        attach("attach_camera");
+        ASSERT_TRUE(waitUntil([&] { return dialogShows("photo_received"); }));
         settle();
         tapDialogButton("back");
     }
@@ -135,7 +135,7 @@ TEST_F(Interviews, FromAWrongPasswordToTheServersFolder) {
     const QByteArray document("%PDF\0\xFF\r\n", 8);
     File(scratchPath("documents/رضایت نامه.pdf")).write(document);
     FileBrowser2::setDefaultPath(File(scratchPath("documents")));
-    attach("فایل");
+    attach("attach_file");
     tapDialogButton("رضایت نامه.pdf");
     ASSERT_TRUE(waitUntil([&] { return archived().front()->files.size() == 2; }));
     answer("ساعت 10:30 - T: /Date(1)/ یک");
@@ -219,7 +219,7 @@ TEST_F(Interviews, AmountsACorrectedDateAndQuickTapsReachTheServerAsMeant) {
     EXPECT_EQ(questionNumber(), 6);
     answer("1e5");
     next();
-    EXPECT_TRUE(dialogShows("number_not_recorded"));
+    EXPECT_TRUE(dialogShows("number_not_recorded_required"));
     tapDialogButton("back");
     answer("۲");
     next();
@@ -234,6 +234,48 @@ TEST_F(Interviews, AmountsACorrectedDateAndQuickTapsReachTheServerAsMeant) {
                 ElementsAre("10101:1:", "10102:0:1986-09-22T00:00:00+03:30",
                             "10103:3:", "10103:-1:چوب اراك", "10104:7:", "10106:0:2",
                             "10107:0:1250.5", "10109:0:بدون پاسخ"));
+}
+
+TEST_F(Interviews, AMinusAnEmptyFreeTextAndADecimalCommaReachTheServerAsMeant) {
+    launchAndSignIn();
+    openTodo(11);
+    startForm();
+    const auto nextIsEnabled = [&] { return find<MovieClip>("next_mc")->currentFrame() == 1; };
+    choose("بله");
+    next();
+    tap(find<PopFieldDate>()->yearTF);
+    driver().type("۱۴۰۵0215");
+    next();
+
+    // Required, and left with an empty text first.
+    choose(text("other_items"));
+    typeInto(find<PopField>(), " ");
+    tapDialogButton("answer_button");
+    EXPECT_FALSE(nextIsEnabled());
+    next();
+    EXPECT_EQ(questionNumber(), 3);
+    choose(text("other_items"));
+    EXPECT_EQ(find<PopField>()->text(), "");
+    typeInto(find<PopField>(), "چوب اراک");
+    tapDialogButton("answer_button");
+    EXPECT_TRUE(nextIsEnabled());
+    next();
+    choose("معمولی (1)");
+    next();
+    next();
+    EXPECT_EQ(questionNumber(), 6);
+    answer("-3");
+    next();
+    answer("0,750");
+    next();
+    next();
+    answer("بدون پاسخ");
+    submit();
+
+    ASSERT_EQ(server.receivedForms().size(), 1);
+    EXPECT_THAT(answersOf(server.receivedForms().first()),
+                ElementsAre("10101:1:", "10102:0:2026-05-05T00:00:00+03:30", "10103:-1:چوب اراك",
+                            "10104:7:", "10106:0:-3", "10107:0:0.750", "10109:0:بدون پاسخ"));
 }
 
 TEST_F(Interviews, AFormLeftEarlyIsSentAsSuchAndADemoIsNot) {

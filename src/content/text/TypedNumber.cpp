@@ -77,7 +77,15 @@ std::optional<QString> TypedNumber::plain(QStringView typed, TypedNumberOptions 
         }
         return true;
     };
-    const bool commasGroup = groupsAreWhole(isComma);
+    // Grouping writes a first group of one to three digits that begins with no 0: "0,750" and
+    // "12345,678" hold no group marks, and a lone comma there is the point.
+    const QString& first = digits.front();
+    const bool firstIsGroup =
+        first.isEmpty() || (first.size() <= groupSize && !first.startsWith(u'0'));
+    const bool groupsFirst = !separators.isEmpty() && !isPoint(separators.front(), options);
+    if (groupsFirst && !firstIsGroup && isGrouping(separators.front()))
+        return std::nullopt;
+    const bool commasGroup = groupsAreWhole(isComma) && (!groupsFirst || firstIsGroup);
     const auto comma = std::ranges::find_if(separators, isComma);
     // A lone comma is the point only when digits follow it: "1," may yet become "1,250".
     if (!commasGroup &&
@@ -104,8 +112,15 @@ std::optional<QString> TypedNumber::plain(QStringView typed, TypedNumberOptions 
     }
     if (whole.isEmpty() && fraction.isEmpty())
         return std::nullopt;
+    // One plain form: no leading zeros, and no minus before a zero.
+    qsizetype zeros = 0;
+    while (zeros + 1 < whole.size() && whole[zeros] == u'0')
+        ++zeros;
+    whole.remove(0, zeros);
     if (whole.isEmpty())
         whole = QStringLiteral("0");
+    if (whole == u"0" && std::ranges::all_of(fraction, [](QChar c) { return c == u'0'; }))
+        sign.clear();
     return sign + whole + (fraction.isEmpty() ? QString() : u'.' + fraction);
 }
 

@@ -39,8 +39,8 @@ void FeedbackMap::showMap() {
     const double width = Contents::config().pageRect().width();
     const QRectF box(-width / 2, area->y(), width, area->height());
 
-    Obj::findThisClass<PreLoaderClass>(this)->setVisible(false);
     const auto map = addChild(make<LightImage>());
+    map->preloader = Obj::findThisClass<PreLoaderClass>(this);
     map->setUpBytes(caller_->data, {.loadInThisArea = true,
                                     .imageW = box.width(),
                                     .imageH = box.height(),

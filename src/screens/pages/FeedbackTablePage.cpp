@@ -29,7 +29,7 @@ void FeedbackTablePage::setUp(const PageData& pageData) {
     const Ref<TodoFormViewModel> todo = selectedTodo();
     if (!todo)
         return;
-    dispatchEvent(TitleEvent(pageData.title + " - " + todo->FormTitle));
+    dispatchEvent(TitleEvent(pageData.title + QStringLiteral(" \u2013 ") + todo->FormTitle));
 
     TableConstants::settings().fontName = "B Yekan Bold";
     TableConstants::settings().contentFontName = "B Yekan";

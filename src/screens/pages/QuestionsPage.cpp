@@ -162,8 +162,12 @@ bool QuestionsPage::holdsBack() {
     const QString refusal = questions_->currentRefusal();
     if (refusal.isEmpty())
         return false;
+    // Emptying the field skips only a question that Next lets go unanswered.
+    const bool mustBeAnswered =
+        isItRealQuestion && isQuestionsLocked && questions_->isCurrentQuestionIsRequired();
     // Read while the field is put right; it stays until it is closed.
-    Hints::show(Contents::lang().t[refusal], {.delyTime = 0});
+    Hints::show(Contents::lang().t[mustBeAnswered ? refusal + "_required" : refusal],
+                {.delyTime = 0});
     return true;
 }
 

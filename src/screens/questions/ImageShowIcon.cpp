@@ -7,6 +7,7 @@ namespace tavelin {
 
 ImageShowIcon::ImageShowIcon()
     : image_(Obj::findThisClass<LightImage>(this, true)), busy_(getChildByName("preloader_mc")) {
+    image_->preloader = busy_;
     waitToLoad();
 }
 
@@ -20,7 +21,6 @@ void ImageShowIcon::load(const QByteArray& imageByte) {
     image_->setAlpha(0);
     image_->setUpBytes(imageByte);
     image_->setVisible(true);
-    busy_->setVisible(false);
 }
 
 } // namespace tavelin

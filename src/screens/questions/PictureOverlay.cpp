@@ -30,6 +30,7 @@ PictureOverlay::PictureOverlay()
       picture_(make<LightImage>()),
       pictureHeight_(container_->height()) {
     setVisible(false);
+    picture_->preloader = busy_;
     addEventListener(MouseEvent::MOUSE_DOWN, this,
                      [this](MouseEvent& event) { press_ = event.stagePosition; });
     addEventListener(MouseEvent::CLICK, this, &PictureOverlay::tapped);
@@ -65,7 +66,6 @@ void PictureOverlay::showPicture(const QByteArray& bytes) {
         window->graphics().fillRect(area, Qt::black);
         container_->addChild(picture_)->setMask(window);
     }
-    busy_->setVisible(false);
     picture_->setVisible(true);
     picture_->setPosition(area.topLeft());
     picture_->setUpBytes(bytes,

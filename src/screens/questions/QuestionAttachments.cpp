@@ -63,9 +63,10 @@ void QuestionAttachments::keyPressed(KeyboardEvent& event) {
 void QuestionAttachments::attachTo(const Question& question) {
     if (DevicePrefrence::isIOS())
         return openCamera(question);
-    Hints::selector(QStringLiteral("نوع فایل را انتخاب کنید"), {},
-                    {PopButtonData{.title = QStringLiteral("دوربین"), .id = cameraButton},
-                     PopButtonData{.title = QStringLiteral("فایل"), .id = fileButton}},
+    const SmartObject& texts = Contents::lang().t;
+    Hints::selector(texts["attach_source_title"], {},
+                    {PopButtonData{.title = texts["attach_camera"], .id = cameraButton},
+                     PopButtonData{.title = texts["attach_file"], .id = fileButton}},
                     {this,
                      [this, question](PopMenuEvent& pick) {
                          if (pick.buttonID == cameraButton)
@@ -159,7 +160,7 @@ void QuestionAttachments::show(const Question& question) {
 
 void QuestionAttachments::photographTaken(const Question& question, const QByteArray& bytes) {
     if (!Hints::isOpen())
-        Hints::show(QStringLiteral("عکس شما دریافت شد"));
+        Hints::show(Contents::lang().t["photo_received"]);
     photographs_[question->Item->Id] = bytes;
     // A late one stays with its own question.
     if (question->Item->Id == shownItemId_)

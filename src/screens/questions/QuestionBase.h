@@ -36,7 +36,8 @@ public:
     virtual bool showsAnswered() const { return isAnswered(); }
     bool isAnswerRequired() const { return question_->IsRequired; }
     /// Why what was typed cannot be recorded, as the id of the language's text; empty when it can
-    /// be, or nothing was typed. The question is then left only once it is mended or cleared.
+    /// be, or nothing was typed. The question is then left only once it is mended or cleared. The
+    /// text of that id followed by "_required" says it for a question that must be answered.
     virtual QString refusal() const { return {}; }
 
 protected:

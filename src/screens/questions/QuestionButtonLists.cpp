@@ -11,6 +11,8 @@
 #include "widgets/popup/PopMenu1.h"
 #include "widgets/scroll/ScrollKV.h"
 
+#include <algorithm>
+
 namespace tavelin {
 
 namespace {
@@ -19,6 +21,12 @@ constexpr size_t columns = 2;
 /// The rows are spaced so that this many fill the answer area.
 constexpr size_t rowsInView = 2;
 constexpr double fadeStep = 0.25;
+
+/// Blanks, and the marks that are not seen, answer nothing.
+bool isBlank(const QString& text) {
+    return std::ranges::all_of(
+        text, [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Format; });
+}
 
 /// The gap that spreads `count` things of that size evenly over `room`.
 double gapFor(size_t count, double size, double room) {
@@ -158,11 +166,25 @@ void QuestionButtonLists::askForText(const Ref<GozineItem>& button) {
 }
 
 void QuestionButtonLists::takeText(GozineItem& button, const QString& text) {
+    if (isBlank(text))
+        return takeBack(button);
     button.data->setTitle(text);
     const Ref<Answer> record = sampleAnswer(button.data);
     removeMyAnswer(record);
     answerMe(record, false);
     button.changeTitle(text);
+}
+
+void QuestionButtonLists::takeBack(GozineItem& button) {
+    // The option shows its own title again, and the prompt offers an empty field next time.
+    for (const Ref<Option>& option : options()) {
+        if (option->SelectOptionId == button.id())
+            button.data->setTitle(option->getTitle());
+    }
+    button.deselect();
+    removeMyAnswer(sampleAnswer(button.data));
+    button.changeTitle(button.title());
+    questionUpdated();
 }
 
 } // namespace tavelin

@@ -31,7 +31,9 @@ private:
     void showNextRow();
     void optionTapped(GozineEvent& event);
     void askForText(const Ref<GozineItem>& button);
+    /// A text of blanks alone takes the choice back.
     void takeText(GozineItem& button, const QString& text);
+    void takeBack(GozineItem& button);
 
     Ref<Sprite> container_;
     Ref<DisplayObject> more_;

@@ -94,6 +94,8 @@ void LightImage::setUpBitmapData(QImage imageBitmap, const ImageOptions& options
 void LightImage::startLoading() {
     // The picture of an earlier load must not arrive in place of this one.
     stopLoading();
+    if (preloader)
+        preloader->setVisible(true);
     fit_.blur = blur;
     if (!URL.isNull()) {
         const auto downloader = make<URLSaver>(true);
@@ -181,6 +183,8 @@ void LightImage::show(QImage picture) {
         AnimData::fadeIn(this, {}, animateSpeed);
     }
     isLoading_ = false;
+    if (preloader)
+        preloader->setVisible(false);
     dispatchEvent(Event(Event::COMPLETE));
 }
 

@@ -59,6 +59,9 @@ public:
     bool animatedIfLoaded = true;
     /// The fade's alpha step; 0 for the default.
     double animateSpeed = 0;
+    /// Stands in the picture's place while it loads: shown whenever a load starts, hidden once a
+    /// picture shows. Bytes that are still being decoded, or hold no picture, leave no blank box.
+    Ref<DisplayObject> preloader;
     double blur = 0;
     bool grayScaledImage = false;
 

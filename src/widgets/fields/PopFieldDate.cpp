@@ -4,6 +4,8 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/display/MouseEvent.h"
 
+#include <tuple>
+
 namespace tavelin {
 
 namespace {
@@ -46,7 +48,12 @@ void PopFieldDate::setUp(const QString& tagName, std::optional<Date> defaultDate
         field->setMaxChars(digits);
         field->addEventListener(Event::CHANGE, this, &PopFieldDate::partChanged);
         field->addEventListener(FarsiInputCorrectionEvent::TEXT_FIELD_SELECTED, this,
-                                [this, index] { partOpened(index); });
+                                [this, index] {
+                                    partOpened(index);
+                                    showHints();
+                                });
+        field->addEventListener(FarsiInputCorrectionEvent::TEXT_FIELD_CLOSED, this,
+                                &PopFieldDate::showHints);
         return field;
     };
     yearTF = partOf("year_txt", 4, 0);
@@ -103,11 +110,15 @@ void PopFieldDate::partOpened(int part) {
 }
 
 void PopFieldDate::showHints() {
-    const std::pair<const char*, const Ref<TextField>&> parts[] = {
-        {"year_hint_mc", yearTF}, {"month_hint_mc", monthTF}, {"day_hint_mc", dayTF}};
-    for (const auto& [name, field] : parts) {
+    const std::tuple<const char*, const Ref<TextField>&, const Ref<FarsiInputCorrection>&> parts[] =
+        {{"year_hint_mc", yearTF, yearEditor_},
+         {"month_hint_mc", monthTF, monthEditor_},
+         {"day_hint_mc", dayTF, dayEditor_}};
+    // The caret of an empty part stands in its middle, where the hint is: while the part is
+    // edited, its heading alone names it.
+    for (const auto& [name, field, editor] : parts) {
         if (const Ref<DisplayObject> hint = optionalPart(QLatin1String(name)))
-            hint->setVisible(field->text().isEmpty());
+            hint->setVisible(field->text().isEmpty() && !(editor && editor->editing()));
     }
 }
 

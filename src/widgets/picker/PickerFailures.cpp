@@ -63,7 +63,7 @@ QString PickerFailures::missingPermission() {
 }
 
 QString PickerFailures::tooManyResults() {
-    return QStringLiteral("همهٔ نتایج در فهرست جا نشد.\nنام کامل\u200Cتری را جستجو کنید.");
+    return QStringLiteral("همهٔ نتایج در فهرست جا نشد.\nنام کامل\u200Cتری را جست\u200Cوجو کنید.");
 }
 
 } // namespace tavelin

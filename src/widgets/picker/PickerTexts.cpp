@@ -15,12 +15,12 @@ constexpr std::pair<const char*, const char*> persianTexts[] = {
     {"back_folder", "بازگشت به بالا"},
     {"back", "بازگشت"},
     {"save", "ذخیره"},
-    {"search", "جستجو"},
+    {"search", "جست\u200Cوجو"},
     {"no_file_here", "هیچ فایلی در این مسیر وجود ندارد"},
     {"file_selector_title", "انتخاب فایل"},
     {"see_the_result", "مشاهده"},
-    {"founded_items", "فایل های یافت شده:"},
-    {"founded_files_with", "فایل های یافت شده با نام :"},
+    {"founded_items", "فایل\u200Cهای یافت\u200Cشده:"},
+    {"founded_files_with", "فایل\u200Cهای یافت\u200Cشده با نام:"},
     {"please_wait", "لطفاً کمی صبر کنید ..."},
 };
 

@@ -45,14 +45,24 @@ void addPersianAttributes(const QDomElement& element, const QString& where,
         addPersianAttributes(child, where, texts);
 }
 
-/// The Persian texts of the language file and the Persian words of the art (not its Arabic ones).
-std::vector<Text> shippedTexts() {
+/// Of one language, the texts of the language file.
+std::vector<Text> languageTexts(const QString& language) {
     std::vector<Text> texts;
     const QDomElement all =
         read("app/Data/language.xml").documentElement().firstChildElement("texts");
     for (QDomElement id = all.firstChildElement(); !id.isNull(); id = id.nextSiblingElement()) {
-        if (const QString fa = id.firstChildElement("fa").text(); isPersian(fa))
-            texts.push_back({"language.xml " + id.tagName(), fa});
+        if (const QDomElement text = id.firstChildElement(language); !text.isNull())
+            texts.push_back({"language.xml " + id.tagName(), text.text()});
+    }
+    return texts;
+}
+
+/// The Persian texts of the language file and the Persian words of the art (not its Arabic ones).
+std::vector<Text> shippedTexts() {
+    std::vector<Text> texts;
+    for (Text& each : languageTexts("fa")) {
+        if (isPersian(each.text))
+            texts.push_back(std::move(each));
     }
     for (const QString& name : QDir(sourcePath("art/symbols")).entryList({"*.xml"}))
         addPersianAttributes(read("art/symbols/" + name).documentElement(), name, texts);
@@ -68,7 +78,17 @@ TEST(ShippedTexts, ReadAsOneCarefulWriters) {
          QRegularExpression(" (ها|های|هایی)(?![\\x{0600}-\\x{06FF}])|ه "
                             "(اید|ام|ایم|اند|ای)(?![\\x{0600}-\\x{06FF}])")},
         {"the verb's prefix written apart", QRegularExpression("(^|\\s)ن?می (?=\\S)")},
-        {"a compound written apart", QRegularExpression("نمونه گیری|نظر سنجی")},
+        {"a compound written apart", QRegularExpression("نمونه گیری|نظر سنجی|جستجو|جست و جو")},
+        {"a participle that names a state written apart",
+         QRegularExpression("(تکمیل|انتخاب|یافت) شده(?! (است|بود|باشد))")},
+        {"a final ه without its ezafe",
+         QRegularExpression("(محدوده|مشاهده|شماره) (?!(کن|شد|شو|نما|می|و |است))"
+                            "(?=[\\x{0600}-\\x{06FF}])")},
+        {"the survey called otherwise than the questionnaire", QRegularExpression("نظرسنجی")},
+        {"a word of the office where a plain one reads",
+         QRegularExpression("نمایید|اشتباه است|و یا")},
+        {"three full stops for an ellipsis", QRegularExpression("\\.\\.\\.")},
+        {"a hyphen between words, where a dash stands", QRegularExpression(" - ")},
         {"another spelling of the questionnaire", QRegularExpression("پرسشنامه|پرسش نامه")},
         {"«سوال» for «پرسش»", QRegularExpression("سوال|سؤال")},
         {"a space before a mark", QRegularExpression("\\s[.:،؛؟!]")},
@@ -81,6 +101,15 @@ TEST(ShippedTexts, ReadAsOneCarefulWriters) {
         for (const auto& [fault, pattern] : faults)
             EXPECT_FALSE(each.text.contains(pattern)) << fault << ": " << each.where.toStdString()
                                                       << " «" << each.text.toStdString() << "»";
+    }
+}
+
+TEST(ShippedTexts, InEnglishTooEllipsesAreOneMarkAndNoPersianIsLeft) {
+    const std::vector<Text> texts = languageTexts("en");
+    ASSERT_GT(texts.size(), 40u);
+    for (const Text& each : texts) {
+        EXPECT_FALSE(each.text.contains("...")) << each.where.toStdString();
+        EXPECT_FALSE(isPersian(each.text)) << each.where.toStdString();
     }
 }
 

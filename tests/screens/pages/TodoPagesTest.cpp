@@ -195,7 +195,8 @@ TEST_F(TodoPagesTest, AFreeCellAndALocationGoIntoTheNewForm) {
     EXPECT_EQ(barTitle(), shortForm);
     tapText("جدول نمونه‌گیری");
     saveShot("small-table");
-    EXPECT_EQ(barTitle(), "جدول نمونه‌گیری - " + shortForm);
+    EXPECT_EQ(barTitle(), "جدول نمونه‌گیری \u2013 " + shortForm)
+        << "A dash, not a hyphen";
     tapText("5/5");
     EXPECT_FALSE(dialogShows("table_not_free"));
     tapText("1/3");

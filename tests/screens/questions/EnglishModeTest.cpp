@@ -3,8 +3,11 @@
 
 #include "content/pages/Contents.h"
 #include "drive/Commands.h"
+#include "runtime/text/TextField.h"
 #include "screens/questions/InterviewTest.h"
+#include "support/FakeCamera.h"
 #include "support/FriBidiOrder.h"
+#include "widgets/fields/PopField.h"
 
 #include <QJsonArray>
 
@@ -43,6 +46,7 @@ protected:
     }
 };
 
+const QRegularExpression persianLetter("[\\x{0600}-\\x{06FF}]");
 const QString title = "سن شما چند سال است؟";
 const QString typed = "چوب و نخ دندان";
 const QString optionTexts[] = {"زن", "مرد", "Other: سایر موارد"};
@@ -67,6 +71,46 @@ TEST_P(EnglishMode, APersianQuestionShowsShapedAndInReadingOrder) {
     advanceFrames(2);
     saveShot(QStringLiteral("english-%1-typed").arg(GetParam().width()));
     EXPECT_TRUE(showsShaped(typed));
+}
+
+TEST_P(EnglishMode, WhatTheApplicationSaysAroundAPersianFormIsEnglish) {
+    const auto question = sample.add(Multiple, 1);
+    question->Item->IsNewListItemAllowed = true;
+    question->Item->IsImageAttachmentEnabled = true;
+    sample.add(Text);
+    begin();
+    installShippedPictureCamera(options().appDir);
+    const auto dialogIsEnglish = [&] {
+        const auto dialog = find<PopMenu1>();
+        ASSERT_TRUE(dialog);
+        for (const auto& field : findAll<TextField>()) {
+            if (dialog->contains(field))
+                EXPECT_FALSE(field->text().contains(persianLetter)) << field->text().toStdString();
+        }
+    };
+    EXPECT_TRUE(findText("Others…", option(1)));
+    tap(option(1));
+    EXPECT_TRUE(dialogShows("Write other items."));
+    dialogIsEnglish();
+    typeInto(find<PopField>(), "نخ دندان");
+    tapDialogButton("answer_button");
+
+    tapNamed("attach_mc");
+    EXPECT_TRUE(dialogShows("Choose the kind of file."));
+    dialogIsEnglish();
+    saveShot(QStringLiteral("english-%1-attach").arg(GetParam().width()));
+    tapDialogButton("Camera");
+    ASSERT_TRUE(waitUntil([&] { return dialogShows("Your photograph has been received."); }));
+    dialogIsEnglish();
+}
+
+TEST_P(EnglishMode, TheLocationPageHasATitle) {
+    launchAndSignIn();
+    openTodo(11);
+    tapNamed("add_mc");
+    tapCell(0, 1);
+    waitForPage("location_selector_page");
+    EXPECT_EQ(barTitle(), "Choose the zone and block");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EnglishMode, testing::Values(QSize(1024, 768), QSize(2340, 1080)),

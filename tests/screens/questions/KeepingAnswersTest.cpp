@@ -27,7 +27,7 @@ protected:
     }
     /// Takes a photograph for the question on screen and closes the notice that it was received.
     void photograph() {
-        tapAttach("دوربین");
+        tapAttach("attach_camera");
         waitForDialog();
         tapDialogButton("back");
     }
@@ -215,16 +215,16 @@ TEST_F(KeepingAnswers, APhotographThatTheDiskRefusesIsNotCalledReceived) {
     addQuestionWithFiles();
     begin();
     disk.failFrom();
-    tapAttach("دوربین");
+    tapAttach("attach_camera");
     waitForDialog();
     EXPECT_TRUE(reportsFailure("file_not_stored"));
     EXPECT_FALSE(find("lightImage_mc"));
     tapDialogButton("back");
 
     disk.heal();
-    tapAttach("دوربین");
+    tapAttach("attach_camera");
     waitForDialog();
-    EXPECT_TRUE(dialogShows("عکس شما دریافت شد"));
+    EXPECT_TRUE(dialogShows("photo_received"));
     tapDialogButton("back");
     tapNamed("lightImage_mc");
     tapNamed("fullScreenImage_mc");
@@ -266,7 +266,7 @@ TEST_F(KeepingAnswers, ALatePhotographGoesToItsOwnQuestionAndSparesAnOpenDialog)
     addQuestionWithFiles();
     sample.add(Single, 1)->Item->IsNewListItemAllowed = true;
     begin();
-    tapAttach("دوربین");
+    tapAttach("attach_camera");
     next();
     tap(option(1));
     typeInto(find<PopField>(), "x");
@@ -283,7 +283,7 @@ TEST_F(KeepingAnswers, ALatePhotographGoesToItsOwnQuestionAndSparesAnOpenDialog)
 TEST_F(KeepingAnswers, WithoutACameraNothingIsAttachedOutsideADebugRun) {
     addQuestionWithFiles();
     begin();
-    tapAttach("دوربین");
+    tapAttach("attach_camera");
     settle();
     EXPECT_TRUE(dialogShows("no_camera_found"));
     tapDialogButton("back");
@@ -292,9 +292,9 @@ TEST_F(KeepingAnswers, WithoutACameraNothingIsAttachedOutsideADebugRun) {
     EXPECT_FALSE(find("lightImage_mc"));
 
     service<SystemFacts>().isDebugger = true;
-    tapAttach("دوربین");
+    tapAttach("attach_camera");
     waitForDialog();
-    EXPECT_TRUE(dialogShows("عکس شما دریافت شد"));
+    EXPECT_TRUE(dialogShows("photo_received"));
     EXPECT_EQ(archived().front()->files.size(), 1) << "the shipped picture, in a debug run";
 }
 
@@ -337,7 +337,7 @@ TEST_F(KeepingAnswers, APhotographPreparedAfterTheSubmissionGoesWithItsForm) {
     addQuestionWithFiles();
     begin();
     tap(option(0));
-    tapAttach("دوربین");
+    tapAttach("attach_camera");
     submit();
     EXPECT_EQ(pageId(), "form_detail_page");
     camera.request.onCaptured({.file = options().appDir + u'/' + DeviceImage::fallbackPicture});
@@ -361,7 +361,7 @@ TEST_F(KeepingAnswers, APickedFileIsAttachedWithItsExtension) {
     QFile note(scratchPath("documents/note.txt"));
     ASSERT_TRUE(note.open(QIODevice::WriteOnly) && note.write("note") && note.flush());
     FileBrowser2::setDefaultPath(File(scratchPath("documents")));
-    tapAttach("فایل");
+    tapAttach("attach_file");
     tapDialogButton("note.txt");
     ASSERT_TRUE(waitUntil([&] { return !archived().front()->files.empty(); }));
     settle();

@@ -6,6 +6,7 @@
 #include "support/FakeCamera.h"
 #include "widgets/elements/TextParag.h"
 #include "widgets/fields/PopField.h"
+#include "widgets/fields/PopFieldDate.h"
 
 namespace tavelin {
 namespace {
@@ -69,7 +70,7 @@ protected:
                 tapDialogButton("back");
                 tapNamed("attach_mc");
                 shoot(name + "-attach");
-                tapDialogButton("دوربین");
+                tapDialogButton("attach_camera");
                 waitForPictures();
                 pass(3500);
                 tapNamed("lightImage_mc");
@@ -148,6 +149,37 @@ TEST_P(QuestionLooks, TextsBeyondReason) {
         expectNothingOverlaps();
         shoot("beyond-" + QString::number(number));
     }
+}
+
+TEST_P(QuestionLooks, AnEmptyFreeTextLeavesTheOptionAsItWas) {
+    sample.add(Multiple, 3)->Item->IsNewListItemAllowed = true;
+    sample.add(Text);
+    begin();
+    tap(option(0));
+    tap(option(3));
+    shoot("free-text-prompt");
+    typeInto(find<PopField>(), "  ");
+    tapDialogButton("answer_button");
+    settle();
+    shoot("free-text-taken-back");
+    EXPECT_TRUE(option(0)->isSelected());
+    EXPECT_FALSE(option(3)->isSelected());
+    EXPECT_TRUE(findText(text("other_items"), option(3)));
+}
+
+TEST_P(QuestionLooks, AnEmptyDatePartShowsItsCaretAlone) {
+    sample.add(Day);
+    sample.add(Text);
+    begin();
+    const auto field = find<PopFieldDate>();
+    tap(field->yearTF);
+    shoot("date-year-open");
+    EXPECT_FALSE(find("year_hint_mc"));
+    driver().type("1404");
+    settle();
+    shoot("date-month-open");
+    EXPECT_FALSE(find("month_hint_mc"));
+    EXPECT_TRUE(find("day_hint_mc"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestionLooks,

@@ -182,6 +182,49 @@ TEST_F(QuestionViews, TheFreeTextOptionKeepsWhatWasTypedBesideOtherChoices) {
     EXPECT_EQ(find<PopField>()->text(), "");
 }
 
+TEST_F(QuestionViews, AnEmptyFreeTextTakesTheChoiceBack) {
+    for (const int kind : {Single, Multiple}) {
+        const auto question = sample.add(kind, 1);
+        question->IsRequired = true;
+        question->Item->IsNewListItemAllowed = true;
+    }
+    sample.add(Text);
+    begin();
+    const auto answerWith = [&](const QString& typed) {
+        tap(option(1));
+        ASSERT_TRUE(PopMenu1::isOpen());
+        typeInto(find<PopField>(), typed);
+        tapDialogButton("answer_button");
+    };
+    const auto isTakenBack = [&] {
+        EXPECT_FALSE(option(1)->isSelected());
+        EXPECT_TRUE(findText(text("other_items"), option(1))) << "Its own title";
+        EXPECT_FALSE(isEnabled("next_mc"));
+        EXPECT_FALSE(questions()->showsCurrentQuestionAnswered()) << "The counter ticks it not";
+    };
+    for (const char* blank : {"", "   ", " \u200C\u00A0 "}) {
+        SCOPED_TRACE(blank);
+        answerWith(QString::fromUtf8(blank));
+        isTakenBack();
+        EXPECT_EQ(answers(), QStringList{});
+    }
+    saveShot("questions-free-text-taken-back");
+    answerWith("نخ دندان");
+    EXPECT_TRUE(option(1)->isSelected());
+    EXPECT_EQ(answers(), QStringList{"1:-1:نخ دندان"});
+    EXPECT_TRUE(isEnabled("next_mc"));
+
+    // Beside another choice, only the free text goes.
+    next();
+    tap(option(0));
+    answerWith("مسواک");
+    tap(option(1));
+    answerWith(" ");
+    EXPECT_EQ(answers(), (QStringList{"1:-1:نخ دندان", "2:201:"}));
+    EXPECT_FALSE(option(1)->isSelected());
+    EXPECT_TRUE(findText(text("other_items"), option(1)));
+}
+
 TEST_F(QuestionViews, TheEnterThatEndsATextIsNoPartOfIt) {
     sample.add(Single, 1)->Item->IsNewListItemAllowed = true;
     sample.add(Text);
@@ -287,6 +330,8 @@ TEST_F(QuestionViews, ANumberIsRecordedPlainAndShownAsRecordedOrIsShownAsWrong) 
         {Number, "1.250.000", nullptr},    {decimal, "1.250,5", nullptr},
         {Number, "1e5", nullptr},          {Number, "Infinity", nullptr},
         {Number, "0x10", nullptr},         {decimal, "12,", nullptr},
+        {decimal, "0,750", "0.750"},       {decimal, "12345,678", "12345.678"},
+        {Number, "0000012", "12"},         {Number, "-0", "0"},
     };
     for (const auto& each : cases)
         sample.add(each.kind);
@@ -341,7 +386,9 @@ TEST_F(QuestionViews, NoMoveLeavesAQuestionWithAnUnrecordedAnswer) {
     for (const auto& move : moves) {
         move();
         EXPECT_EQ(current(), 2);
-        EXPECT_TRUE(dialogShows("number_not_recorded"));
+        EXPECT_TRUE(dialogShows("number_not_recorded_required")) << "Emptying it skips nothing";
+        if (&move == moves)
+            saveShot("questions-number-refused-required");
         tapDialogButton("back");
     }
     typeInto(find<PopField>(), "15");
@@ -392,7 +439,12 @@ TEST_F(QuestionViews, ADateIsShownAgainAndReachesTheServer) {
     sample.add(Single, 1);
     begin();
     tap(find<PopFieldDate>()->yearTF);
-    driver().type("14040105");
+    driver().type("140401");
+    next();
+    EXPECT_TRUE(dialogShows("date_not_recorded_required"));
+    tapDialogButton("back");
+    tap(find<PopFieldDate>()->dayTF);
+    driver().type("05");
     next();
     previous();
     const auto field = find<PopFieldDate>();

@@ -183,8 +183,14 @@ TEST_F(Fields, ADateIsTypedPartByPart) {
     const auto hint = [this](const char* name) { return bool(find(name)); };
     EXPECT_TRUE(hint("year_hint_mc") && hint("month_hint_mc") && hint("day_hint_mc"));
 
+    // The caret of an empty part stands in its middle, where its hint would be.
     driver().tap(field->yearTF);
-    driver().type("۱۴۰۳122");
+    EXPECT_FALSE(hint("year_hint_mc"));
+    EXPECT_TRUE(hint("month_hint_mc") && hint("day_hint_mc"));
+    driver().type("۱۴۰۳");
+    EXPECT_FALSE(hint("month_hint_mc")) << "Its editor has opened";
+    EXPECT_TRUE(hint("day_hint_mc"));
+    driver().type("122");
     advance(50);
     driver().type("5");
     advance(50);
@@ -197,6 +203,12 @@ TEST_F(Fields, ADateIsTypedPartByPart) {
     // The return key moves on from a part that is not full.
     field->update({});
     EXPECT_TRUE(hint("year_hint_mc"));
+    field->activateKeyBoard();
+    EXPECT_FALSE(hint("year_hint_mc"));
+    driver().key(Qt::Key_Return);
+    advance(5);
+    EXPECT_TRUE(hint("year_hint_mc")) << "Left empty";
+    EXPECT_FALSE(hint("month_hint_mc"));
     field->activateKeyBoard();
     for (const char* part : {"99", "1", "2"}) {
         driver().type(part);
