@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QMap>
 #include <QThread>
 
 #include <csignal>
@@ -88,6 +89,22 @@ protected:
         QFile file(target);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(other.readAll()), other.size());
+    }
+
+    /// The files that were set aside, with the bytes of each.
+    QMap<QString, QByteArray> setAside() {
+        const QDir stores(options().storageDir + "/stores");
+        QMap<QString, QByteArray> files;
+        for (const QString& name : stores.entryList({"*.damaged-*"}, QDir::Files)) {
+            QFile file(stores.filePath(name));
+            files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return files;
+    }
+
+    QByteArray otherStoresFile() {
+        QFile file(options().storageDir + "/stores/lastSavedLanguage.store");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     /// Lets the form be sent, and a second time if it were twice on the device.
@@ -245,7 +262,12 @@ TEST_F(Exits, AnOpenFormWhoseStoreFileHoldsAnotherStoreArrivesFromTheCopy) {
         app.quit();
     }
     overwriteWithAnotherStore("MyGlobalStorageApart-");
+    const QByteArray foreign = otherStoresFile();
     const QJsonObject form = theOneFormThatArrives();
+    const auto aside = setAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(aside.firstKey().startsWith("MyGlobalStorageApart-"));
+    EXPECT_EQ(aside.first(), foreign);
     EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 2);
     EXPECT_EQ(form["Items"][0]["SelectOptionId"], 102);
     EXPECT_EQ(form["Items"][1]["Value"], "open");
@@ -267,8 +289,13 @@ TEST_F(Exits, AFormWaitsWhileTheIdentifiersStoreFileHoldsAnotherStore) {
     }
     ASSERT_TRUE(server->receivedForms().isEmpty());
     overwriteWithAnotherStore("DevicePrefrence");
+    const QByteArray foreign = otherStoresFile();
     server->behave();
     const QJsonObject form = theOneFormThatArrives();
+    const auto aside = setAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(aside.firstKey().startsWith("DevicePrefrence.store.damaged-"));
+    EXPECT_EQ(aside.first(), foreign);
     EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
     EXPECT_EQ(form["Items"][0]["SelectOptionId"], 102);
     EXPECT_EQ(form["Items"][1]["Value"], "waiting");
