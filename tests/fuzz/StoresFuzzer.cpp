@@ -21,11 +21,14 @@ QByteArray sealed(const QByteArray& body) {
 } // namespace
 
 void fuzz(const QByteArray& input) {
-    for (const QByteArray& content : {input, sealed(input), sealed("TVSTORE1" + input)}) {
-        StoreContent entries;
-        if (!failureOf([&] { entries = StoreFormat::decode(content); }).isEmpty())
+    for (const QByteArray& content :
+         {input, sealed(input), sealed("TVSTORE1" + input), sealed("TVSTORE2" + input)}) {
+        StoreFile read;
+        if (!failureOf([&] { read = StoreFormat::decode(content); }).isEmpty())
             continue;
-        expect(StoreFormat::decode(StoreFormat::encode(entries).join()).keys() == entries.keys(),
+        const QString name = read.storeName.value_or("a store");
+        const StoreFile again = StoreFormat::decode(StoreFormat::encode(read.content, name).join());
+        expect(again.content.keys() == read.content.keys() && again.storeName == name,
                "what was read can be written and read again");
     }
 }

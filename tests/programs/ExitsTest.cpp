@@ -4,8 +4,10 @@
 #include "support/SampleForm.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QMap>
 #include <QThread>
 
 #include <csignal>
@@ -73,6 +75,47 @@ protected:
         app.tapNamed("next_mc");
         app.waitUntil("the question whether to submit",
                       [&] { return app.find(DrivenApp::saying("بله")).has_value(); });
+    }
+
+    /// Puts another store's whole file in the place of the store file whose name begins so, as a
+    /// misdirected write or a restore of the wrong file leaves it.
+    void overwriteWithAnotherStore(const QString& prefix) {
+        const QDir stores(options().storageDir + "/stores");
+        const QStringList found = stores.entryList({prefix + "*.store"}, QDir::Files);
+        ASSERT_EQ(found.size(), 1) << found.join(' ').toStdString();
+        const QString target = stores.filePath(found.first());
+        QFile other(stores.filePath("lastSavedLanguage.store"));
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(other.readAll()), other.size());
+    }
+
+    /// The files that were set aside, with the bytes of each.
+    QMap<QString, QByteArray> setAside() {
+        const QDir stores(options().storageDir + "/stores");
+        QMap<QString, QByteArray> files;
+        for (const QString& name : stores.entryList({"*.damaged-*"}, QDir::Files)) {
+            QFile file(stores.filePath(name));
+            files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return files;
+    }
+
+    QByteArray otherStoresFile() {
+        QFile file(options().storageDir + "/stores/lastSavedLanguage.store");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    /// Lets the form be sent, and a second time if it were twice on the device.
+    QJsonObject theOneFormThatArrives() {
+        DrivenApp app(arguments());
+        app.waitUntil("the form", [&] { return !server->receivedForms().isEmpty(); });
+        app.wait(5000);
+        app.quit();
+        const auto forms = server->receivedForms();
+        EXPECT_EQ(forms.size(), 1);
+        return forms.first();
     }
 
     SampleForm sample;
@@ -205,6 +248,57 @@ TEST_F(Exits, AFormWhoseClosingWriteFailedArrivesOnceAsConfirmedAfterTheDiskHasR
         EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
         EXPECT_EQ(form["Items"][0]["SelectOptionId"], 102);
     }
+}
+
+/// The stored form lies in a store file of its own; another store's file in its place is damage,
+/// and the copy stands in.
+TEST_F(Exits, AnOpenFormWhoseStoreFileHoldsAnotherStoreArrivesFromTheCopy) {
+    {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        openTodo(app);
+        answer(app, "open");
+        app.quit();
+    }
+    overwriteWithAnotherStore("MyGlobalStorageApart-");
+    const QByteArray foreign = otherStoresFile();
+    const QJsonObject form = theOneFormThatArrives();
+    const auto aside = setAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(aside.firstKey().startsWith("MyGlobalStorageApart-"));
+    EXPECT_EQ(aside.first(), foreign);
+    EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 2);
+    EXPECT_EQ(form["Items"][0]["SelectOptionId"], 102);
+    EXPECT_EQ(form["Items"][1]["Value"], "open");
+}
+
+/// Without the device identifier no stored entry is found again, the waiting forms among them.
+TEST_F(Exits, AFormWaitsWhileTheIdentifiersStoreFileHoldsAnotherStore) {
+    {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        server->misbehave({.kind = Fault::Offline});
+        openTodo(app);
+        answer(app, "waiting");
+        app.tapText("بله");
+        app.waitUntil("the todo's page again",
+                      [&] { return app.find(DrivenApp::named("b_demo_mc")).has_value(); });
+        app.quit();
+    }
+    ASSERT_TRUE(server->receivedForms().isEmpty());
+    overwriteWithAnotherStore("DevicePrefrence");
+    const QByteArray foreign = otherStoresFile();
+    server->behave();
+    const QJsonObject form = theOneFormThatArrives();
+    const auto aside = setAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(aside.firstKey().startsWith("DevicePrefrence.store.damaged-"));
+    EXPECT_EQ(aside.first(), foreign);
+    EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
+    EXPECT_EQ(form["Items"][0]["SelectOptionId"], 102);
+    EXPECT_EQ(form["Items"][1]["Value"], "waiting");
 }
 
 } // namespace

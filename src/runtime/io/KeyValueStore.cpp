@@ -48,6 +48,13 @@ bool isRepeat(const QVariant& held, const QVariant& value) {
     return isPlain && held.typeId() == value.typeId() && held == value;
 }
 
+/// A whole file that a misdirected write or a restore put in the wrong place.
+bool namesAnotherStore(const QByteArray& bytes, const QString& name) {
+    StoreFile read;
+    return failureOf([&] { read = StoreFormat::decode(bytes); }).isEmpty() && read.storeName &&
+           *read.storeName != name;
+}
+
 File fileOfStore(const QString& name) {
     const QString fileName = QString::fromLatin1(QUrl::toPercentEncoding(name)) + ".store";
     return File::applicationStorageDirectory().resolvePath("stores/" + fileName);
@@ -60,7 +67,7 @@ KeyValueStore& KeyValueStore::named(const QString& name) {
 }
 
 KeyValueStore::KeyValueStore(const QString& name)
-    : file_(fileOfStore(name)), copy_(file_.path() + ".copy") {
+    : name_(name), file_(fileOfStore(name)), copy_(file_.path() + ".copy") {
     if (readFrom(file_))
         return;
     const bool isDamaged = file_.exists();
@@ -94,7 +101,14 @@ bool KeyValueStore::readFrom(const File& file) {
         return false;
     try {
         const QByteArray bytes = file.read();
-        content_ = StoreFormat::decode(bytes);
+        StoreFile read = StoreFormat::decode(bytes);
+        // Whole, but another store's: its values are not this store's, and its bytes never go
+        // into this store's copy.
+        if (read.storeName && *read.storeName != name_)
+            throw RuntimeError("it is the file of the store " + *read.storeName);
+        content_ = std::move(read.content);
+        // A file of an earlier version names no store; the next flush writes one that does.
+        changed_ |= !read.storeName;
         if (file == file_)
             keepCopyOf(bytes);
         return true;
@@ -112,6 +126,11 @@ void KeyValueStore::keepCopyOf(const QByteArray& bytes) {
     failureOf([&] { copied = copy_.read(); });
     if (copy_.exists() && copied == bytes)
         return;
+    // Another store's whole file may be all that is left of that store.
+    if (namesAnotherStore(copied, name_)) {
+        if (const QString failure = failureOf([&] { setAside(copy_); }); !failure.isEmpty())
+            Log::warning(failure);
+    }
     writeCopy({bytes});
 }
 
@@ -161,7 +180,7 @@ bool KeyValueStore::flush() {
     try {
         if (damagedFileInPlace_)
             setDamagedFileAside();
-        pieces = StoreFormat::encode(content_);
+        pieces = StoreFormat::encode(content_, name_);
         service<FileWrites>().replace(file_, {pieces.begin(), pieces.end()});
     } catch (const RuntimeError& error) {
         writeError_ = error.text();

@@ -10,9 +10,9 @@ namespace tavelin {
 /// Values are Qt's own types (texts, numbers, truth values, bytes, QDateTime, and lists and maps of
 /// them); texts and keys keep every 16-bit unit. Changes reach the disk with `flush`, or else at a
 /// regular exit. Each write is followed by a copy in a second file; a copy that cannot be written
-/// is removed, so that it never stands for newer values. A file that is damaged or unreadable is
-/// set aside; the store then starts from the copy, and empty only when that is damaged or missing
-/// too.
+/// is removed, so that it never stands for newer values. A file that is damaged or unreadable, or
+/// that names another store, is set aside; the store then starts from the copy, and empty only when
+/// that is damaged, missing or another store's too.
 class KeyValueStore {
 public:
     /// The one store of that name in this run.
@@ -55,6 +55,7 @@ private:
     void setDamagedFileAside();
     static void setAside(const File& file);
 
+    QString name_;
     File file_;
     File copy_;
     StoreContent content_;

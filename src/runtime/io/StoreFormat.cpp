@@ -15,7 +15,9 @@ namespace tavelin {
 
 namespace {
 
-constexpr QByteArrayView signature = "TVSTORE1";
+constexpr QByteArrayView signature = "TVSTORE2";
+/// Of the files that name no store.
+constexpr QByteArrayView earlierSignature = "TVSTORE1";
 constexpr qsizetype checksumSize = sizeof(quint32);
 constexpr qsizetype shortestLongText = 4096;
 constexpr int deepestNesting = 64;
@@ -185,7 +187,7 @@ bool StoreFormat::canHold(const QVariant& value) {
     return fits(value, 0);
 }
 
-QByteArrayList StoreFormat::encode(const StoreContent& content) {
+QByteArrayList StoreFormat::encode(const StoreContent& content, const QString& storeName) {
     LongTexts longTexts;
     QByteArrayList pieces;
     for (auto text = content.longTexts.begin(); text != content.longTexts.end(); ++text) {
@@ -196,7 +198,7 @@ QByteArrayList StoreFormat::encode(const StoreContent& content) {
     QByteArray index = signature.toByteArray();
     QDataStream stream(&index, QIODevice::Append);
     stream.setVersion(streamVersion);
-    stream << content.values << longTexts;
+    stream << storeName << content.values << longTexts;
     if (stream.status() != QDataStream::Ok)
         throw RuntimeError("A store's values cannot be encoded");
     pieces.prepend(index);
@@ -209,8 +211,11 @@ QByteArrayList StoreFormat::encode(const StoreContent& content) {
     return pieces;
 }
 
-StoreContent StoreFormat::decode(const QByteArray& bytes) {
-    if (bytes.size() < signature.size() + checksumSize || !bytes.startsWith(signature))
+StoreFile StoreFormat::decode(const QByteArray& bytes) {
+    static_assert(signature.size() == earlierSignature.size());
+    const bool namesItsStore = bytes.startsWith(signature);
+    if (bytes.size() < signature.size() + checksumSize ||
+        !(namesItsStore || bytes.startsWith(earlierSignature)))
         throw RuntimeError("it is not a store file");
     const QByteArrayView body = QByteArrayView(bytes).chopped(checksumSize);
     if (extendChecksum(0, body) != qFromBigEndian<quint32>(body.end()))
@@ -220,7 +225,11 @@ StoreContent StoreFormat::decode(const QByteArray& bytes) {
     stream.setVersion(streamVersion);
     stream.skipRawData(signature.size());
     IndexReader index(stream);
-    StoreContent content{.values = index.readMap(0)};
+    StoreFile file;
+    if (namesItsStore)
+        file.storeName = index.read<QString>();
+    StoreContent& content = file.content;
+    content.values = index.readMap(0);
     const LongTexts longTexts = index.readList([&] { return index.read<LongTexts::value_type>(); });
 
     qint64 position = stream.device()->pos();
@@ -233,7 +242,7 @@ StoreContent StoreFormat::decode(const QByteArray& bytes) {
         content.longTexts.insert(key, body.sliced(position, size).toByteArray());
         position += size;
     }
-    return content;
+    return file;
 }
 
 } // namespace tavelin

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace tavelin {
 
 /// What a KeyValueStore holds. A long text is kept as the UTF-8 bytes that its file holds, which
@@ -30,15 +32,23 @@ private:
     bool insertLongText(const QString& key, QByteArray utf8);
 };
 
-/// The file of a KeyValueStore, as docs/storage.md describes it.
+/// A store file as it was read.
+struct StoreFile {
+    /// The store that it names; none in a file of an earlier version.
+    std::optional<QString> storeName;
+    StoreContent content;
+};
+
+/// The file of a KeyValueStore, as docs/storage.md describes it. Each file names its store inside
+/// the bytes that its checksum covers, so that a whole file under another store's name is known.
 class StoreFormat {
 public:
     static bool canHold(const QVariant& value);
 
     /// The file's content in pieces, so that a long text is not copied once more to join them.
-    static QByteArrayList encode(const StoreContent& content);
+    static QByteArrayList encode(const StoreContent& content, const QString& storeName);
     /// Raises a RuntimeError with the reason when `bytes` are not a whole, unchanged file.
-    static StoreContent decode(const QByteArray& bytes);
+    static StoreFile decode(const QByteArray& bytes);
 };
 
 } // namespace tavelin

@@ -5,6 +5,11 @@
 #include "support/FaultyFileWrites.h"
 #include "support/RuntimeTest.h"
 
+#include <QDataStream>
+#include <QtEndian>
+
+#include <zlib.h>
+
 namespace tavelin {
 namespace {
 
@@ -21,6 +26,9 @@ protected:
     static QVariant onDisk() { return KeyValueStore("notes").value("key"); }
     static std::vector<File> files() { return store().file().parent()->getDirectoryListing(); }
     static File copy() { return File(store().file().path() + ".copy"); }
+    static bool isSetAside(const File& file) {
+        return file.name().startsWith("notes.store") && file.name().contains(".damaged-");
+    }
 };
 
 TEST_F(KeyValueStoreTest, KeepsEveryUnitAndEveryKindOfValue) {
@@ -141,35 +149,85 @@ TEST_F(KeyValueStoreTest, EveryDamagedFileIsSetAsideWholeAndItsCopyTakesItsPlace
 }
 
 TEST_F(KeyValueStoreTest, OnlyADamagedFileWithoutAGoodCopyLosesTheStore) {
-    enum Copy { Good, Missing, Damaged };
+    // Another store's whole file, as a misdirected write or a restore of the wrong file leaves it.
+    KeyValueStore& other = KeyValueStore::named("language");
+    other.setValue("key", "fa");
+    ASSERT_TRUE(other.flush());
+    const QByteArray foreign = other.file().read();
+
+    enum Kind { Good, Missing, Damaged, Foreign };
     const struct {
-        bool fileIsDamaged;
-        Copy copy;
+        Kind file;
+        Kind copy;
         bool isLost;
     } cases[] = {
-        {false, Missing, false}, // as an earlier version left it
-        {false, Damaged, false}, {true, Missing, true}, {true, Damaged, true}, {true, Good, false},
+        {Good, Missing, false}, // as an earlier version left it
+        {Good, Damaged, false},   {Good, Foreign, false},   {Damaged, Missing, true},
+        {Damaged, Damaged, true}, {Damaged, Good, false},   {Damaged, Foreign, true},
+        {Foreign, Good, false},   {Foreign, Missing, true}, {Foreign, Foreign, true},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(testing::Message() << each.fileIsDamaged << each.copy);
+        SCOPED_TRACE(testing::Message() << each.file << each.copy);
         store().clear();
         ASSERT_TRUE(save("a form"));
+        for (const File& file : files()) {
+            if (isSetAside(file))
+                file.deleteFile();
+        }
         const QByteArray good = store().file().read();
         QByteArray flipped = good;
         flipped[good.size() / 2] ^= 0x10;
-        if (each.fileIsDamaged)
-            store().file().write(flipped);
-        if (each.copy == Missing)
-            copy().deleteFile();
-        if (each.copy == Damaged)
-            copy().write(flipped);
+        for (const auto& [kind, file] :
+             {std::pair(each.file, store().file()), std::pair(each.copy, copy())}) {
+            if (kind == Missing)
+                file.deleteFile();
+            if (kind != Good && kind != Missing)
+                file.write(kind == Damaged ? flipped : foreign);
+        }
 
         restart(Ending::Crash);
         EXPECT_EQ(store().wasLost(), each.isLost);
         EXPECT_EQ(store().value("key"), each.isLost ? QVariant() : QVariant("a form"));
         if (!each.isLost)
             EXPECT_EQ(copy().read(), good) << "the copy is made whole at once";
+        QByteArrayList kept;
+        for (const File& file : files()) {
+            if (isSetAside(file))
+                kept.append(file.read());
+        }
+        EXPECT_EQ(kept.count(foreign), (each.file == Foreign) + (each.copy == Foreign))
+            << "another store's file is set aside, never written over";
     }
+}
+
+TEST_F(KeyValueStoreTest, AFileOfTheEarlierVersionOpensAndIsWrittenAnewNamingItsStore) {
+    // As the earlier version wrote it: no store named, and a long text after the index.
+    const QString answers = QString("پاسخ ").repeated(1000);
+    QByteArray earlier = "TVSTORE1";
+    QDataStream stream(&earlier, QIODevice::Append);
+    stream.setVersion(QDataStream::Qt_6_4);
+    stream << QVariantMap{{"key", "a form"}, {"count", 3}}
+           << QList<std::pair<QString, qint64>>{{"answers", answers.toUtf8().size()}};
+    earlier += answers.toUtf8();
+    const quint32 checksum =
+        crc32_z(0, reinterpret_cast<const Bytef*>(earlier.data()), earlier.size());
+    earlier += QByteArray(4, '\0');
+    qToBigEndian(checksum, earlier.end() - 4);
+    store().file().write(earlier);
+
+    restart(Ending::Crash);
+    EXPECT_FALSE(store().wasLost());
+    EXPECT_EQ(store().keys(), QStringList({"answers", "count", "key"}));
+    EXPECT_EQ(store().value("key"), "a form");
+    EXPECT_EQ(store().value("count"), 3);
+    EXPECT_EQ(store().value("answers"), answers);
+    EXPECT_EQ(copy().read(), earlier);
+
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(StoreFormat::decode(store().file().read()).storeName, "notes");
+    EXPECT_EQ(copy().read(), store().file().read());
+    restart(Ending::Crash);
+    EXPECT_EQ(store().value("answers"), answers);
 }
 
 TEST_F(KeyValueStoreTest, AnImpossibleCountIsRefusedEvenWithAFittingChecksum) {
