@@ -94,6 +94,21 @@ TEST_F(BandwidthTesterTest, RealDownloadsOfAnySizeAreMeasuredAndThenClosed) {
     }));
     EXPECT_EQ(samples, (QList<double>{30, 0, 0}));
     EXPECT_TRUE(waitUntil([&] { return socket->state() == QTcpSocket::UnconnectedState; }));
+
+    // A page that is no film never opens the measurement, however fast it trickles.
+    tester = start(0, address);
+    QTcpSocket* trickling = answer("404 Not Found", qint64(4) << 30, 0);
+    const auto ended = [&] { return log().contains("took longer than any may"); };
+    int seconds = 0;
+    for (; seconds < 120 && !ended(); ++seconds) {
+        trickling->write(QByteArray(4 * Http::slowestRate, 'v'));
+        ASSERT_TRUE(waitUntil([&] { return trickling->bytesToWrite() == 0; }));
+        advance(1000);
+    }
+    EXPECT_TRUE(ended());
+    EXPECT_LE(seconds, 20);
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(waitUntil([&] { return trickling->state() == QTcpSocket::UnconnectedState; }));
 }
 
 } // namespace

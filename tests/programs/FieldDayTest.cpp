@@ -343,6 +343,28 @@ TEST_P(SplitFieldDay, ADiskThatFailsTheNthWrite) {
 
 INSTANTIATE_TEST_SUITE_P(Parts, SplitFieldDay, testing::Range(0, SplitFieldDay::parts));
 
+TEST_F(FieldDay, WithEveryRequestStalledTheDayStartsFromTheStoredTodos) {
+    server->misbehave({.kind = Fault::Stall});
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        DrivenApp app(arguments());
+        QElapsedTimer real;
+        real.start();
+        int seconds = 0;
+        for (; seconds < 120 && !app.find(DrivenApp::ofClass("TodoLinkItem")); ++seconds)
+            app.wait(1000);
+        qInfo() << "The stored todos showed after" << seconds << "seconds," << real.elapsed()
+                << "ms of real time";
+        EXPECT_LE(seconds, 20);
+        EXPECT_TRUE(app.find(DrivenApp::saying("فهرست تازه دریافت نشد.")));
+        openTodo(app);
+        EXPECT_TRUE(interview(app));
+        app.quit();
+    }
+    server->behave();
+    expectNothingLost();
+}
+
 TEST_F(FieldDay, ABadNetworkAllDay) {
     const std::array faults{Fault::Stall, Fault::CutShort, Fault::DropReply, Fault::Portal,
                             Fault::ErrorPage};

@@ -12,6 +12,17 @@ public:
     static WatchedHttp& install() { return provideService<Http>(std::make_unique<WatchedHttp>()); }
 
     int openTransfers() const { return int(open_.use_count() - 1); }
+    /// The `Clock::elapsed` at which the oldest request that is still open was sent; none when
+    /// none is open.
+    std::optional<qint64> oldestOpen() const {
+        std::optional<qint64> oldest;
+        for (const std::weak_ptr<qint64>& each : started_) {
+            if (const std::shared_ptr<qint64> time = each.lock();
+                time && (!oldest || *time < *oldest))
+                oldest = *time;
+        }
+        return oldest;
+    }
     /// The `Clock::elapsed` of each request whose address ends in `endpoint`.
     std::vector<qint64> times(const QString& endpoint) const {
         std::vector<qint64> found;
@@ -28,9 +39,13 @@ public:
         sent_.emplace_back(request.url, service<Clock>().elapsed());
         auto transfer = std::make_unique<Transfer>();
         transfer->open = open_;
+        transfer->started = std::make_shared<qint64>(service<Clock>().elapsed());
+        std::erase_if(started_, [](const std::weak_ptr<qint64>& each) { return each.expired(); });
+        started_.push_back(transfer->started);
         const auto finished = [watched = transfer.get(),
                                next = callbacks.finished](const HttpReply& reply) {
             watched->open.reset();
+            watched->started.reset();
             next(reply);
         };
         transfer->real = real_->send(request, {unowned(finished), callbacks.progress});
@@ -40,12 +55,14 @@ public:
 private:
     struct Transfer final : HttpTransfer {
         std::shared_ptr<bool> open;
+        std::shared_ptr<qint64> started;
         std::unique_ptr<HttpTransfer> real;
     };
 
     std::unique_ptr<Http> real_ = createDefault();
     std::shared_ptr<bool> open_ = std::make_shared<bool>();
     std::vector<std::pair<QString, qint64>> sent_;
+    std::vector<std::weak_ptr<qint64>> started_;
 };
 
 } // namespace tavelin

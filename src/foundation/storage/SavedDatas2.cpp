@@ -88,6 +88,21 @@ QVariant SavedDatas2::load(const QString& id, const std::optional<Date>& lastAcc
     }
 }
 
+std::optional<Date> SavedDatas2::savedAt(const QString& id) {
+    auto& database = service<OpenDatabase>();
+    if (const std::optional<SavedDataQueeItem> item = database.queue.newest(id))
+        return Date(item->date);
+    try {
+        const auto rows = database.execute(table().selection(id, {}));
+        if (rows.empty())
+            return std::nullopt;
+        return Date(rows.front().at(1).toLongLong());
+    } catch (const RuntimeError& error) {
+        Log::debug("DB error : " + error.text());
+        return std::nullopt;
+    }
+}
+
 void SavedDatas2::setUp(bool checkTable) {
     auto& database = service<OpenDatabase>();
     if (checkTable)

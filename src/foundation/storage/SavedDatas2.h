@@ -21,6 +21,8 @@ public:
     static QVariant loadIfNewer(const QString& id, const std::optional<Date>& lastDate = {}) {
         return load(id, lastDate);
     }
+    /// When the newest value was saved; none when there is none.
+    static std::optional<Date> savedAt(const QString& id);
 
     /// Every operation runs this first.
     static void setUp(bool checkTable = false);

@@ -16,6 +16,9 @@ constexpr qint64 samplePeriod = 1000;
 constexpr int sampleCount = 3;
 constexpr double bytesPerKilobit = 125;
 constexpr double tooFastToMeasure = 10000;
+/// The body is only counted, and worth nothing after its samples; a line that takes longer than
+/// a stall to open is too slow to measure.
+constexpr qint64 longestTest = Http::stallTimeout + sampleCount * samplePeriod;
 
 } // namespace
 
@@ -27,10 +30,11 @@ void BandwidthTester::start() {
     const auto count = [this](const HttpProgress& progress) {
         bytesLoaded_ = progress.bytesLoaded;
     };
-    download_ = service<Http>().send({.url = address_, .discardReplyBody = true},
-                                     {.finished = {this, &BandwidthTester::downloadEnded},
-                                      .progress = {this, count},
-                                      .opened = {this, &BandwidthTester::opened}});
+    download_ =
+        service<Http>().send({.url = address_, .discardReplyBody = true, .longest = longestTest},
+                             {.finished = {this, &BandwidthTester::downloadEnded},
+                              .progress = {this, count},
+                              .opened = {this, &BandwidthTester::opened}});
 }
 
 void BandwidthTester::opened() {

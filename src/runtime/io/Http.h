@@ -35,6 +35,11 @@ struct HttpRequest {
     /// `Http::slowestRate` bytes that it sends or receives give it a second more, so that a large
     /// body on a slow but working line still arrives. Zero for none.
     qint64 deadline = defaultHttpDeadline;
+    /// Milliseconds after which the request ends as no reply whatever it has moved. Zero for the
+    /// longer of `Http::longestTransfer` and the deadline plus a second for each
+    /// `Http::slowestRate` bytes that it is known to move: its body, and the length that the reply
+    /// announces for a body that is kept.
+    qint64 longest = 0;
 };
 
 struct HttpReply {
@@ -65,15 +70,20 @@ public:
 /// The HTTP client: `service<Http>()`.
 ///
 /// Certificates are verified. A transfer that is cut short, makes no progress for `stallTimeout`
-/// on the runtime's clock or outlives its request's deadline ends as no reply. A redirect to
-/// another host is followed without the request's headers and never with its body; one from https
-/// to http is not followed. A POST can reach the server more than once, because Qt repeats it when
-/// a connection closes unanswered.
+/// on the runtime's clock, or outlives its request's deadline or its upper bound ends as no reply.
+/// A redirect to another host is followed without the request's headers and never with its body;
+/// one from https to http is not followed. A POST can reach the server more than once, because Qt
+/// repeats it when a connection closes unanswered.
 class Http {
 public:
-    static constexpr qint64 stallTimeout = 60'000;
+    /// A server that has taken the connection and then sends nothing for this long is taken for
+    /// one that will not answer: a congested cell or a dead gateway.
+    static constexpr qint64 stallTimeout = 15'000;
     /// Bytes a second; a transfer slower than this has been a trickle, not a line.
     static constexpr qint64 slowestRate = 1024;
+    /// The least upper bound of a transfer that names none: a reply of unknown length, or one that
+    /// is only counted, can trickle at the slowest rate for ever and earn its time as it goes.
+    static constexpr qint64 longestTransfer = 30 * 60'000;
 
     struct Callbacks {
         /// Called once, never before `send` has returned.

@@ -70,8 +70,7 @@ QtHttpTransfer::QtHttpTransfer(QNetworkAccessManager& network, HttpRequest reque
     else
         start(network);
     started_ = service<Clock>().elapsed();
-    if (request_.deadline > 0)
-        deadline_.startOnce(request_.deadline, unowned([this] { watchDeadline(); }));
+    watchDeadline();
 }
 
 QtHttpTransfer::~QtHttpTransfer() {
@@ -85,6 +84,7 @@ void QtHttpTransfer::start(QNetworkAccessManager& network) {
     received_.clear();
     discarded_ = 0;
     sent_ = 0;
+    announced_ = 0;
     watchForStall();
 
     // Queued, so that a call-back may cancel the transfer without pulling it from under Qt.
@@ -95,6 +95,9 @@ void QtHttpTransfer::start(QNetworkAccessManager& network) {
         };
         QObject::connect(reply_, signal, reply_, call, Qt::QueuedConnection);
     };
+    // A request that waits for a connection, behind others to the same server, has not yet met
+    // the server's silence.
+    on(&QNetworkReply::requestSent, &QtHttpTransfer::watchForStall);
     on(&QNetworkReply::metaDataChanged, &QtHttpTransfer::headersArrived);
     on(&QNetworkReply::readyRead, &QtHttpTransfer::receive);
     on(&QNetworkReply::finished, &QtHttpTransfer::replyEnded);
@@ -112,15 +115,33 @@ void QtHttpTransfer::watchForStall() {
 }
 
 void QtHttpTransfer::watchDeadline() {
-    const qint64 allowed = request_.deadline + moved_ * 1000 / Http::slowestRate;
     const qint64 taken = service<Clock>().elapsed() - started_;
-    if (taken >= allowed)
-        return finish({.error = "The transfer took too long"});
-    deadline_.startOnce(allowed - taken, unowned([this] { watchDeadline(); }));
+    const qint64 longest = upperBound();
+    if (taken >= longest)
+        return finish({.error = "The transfer took longer than any may"});
+    qint64 next = longest - taken;
+    if (request_.deadline > 0) {
+        const qint64 allowed = request_.deadline + moved_ * 1000 / Http::slowestRate;
+        if (taken >= allowed)
+            return finish({.error = "The transfer took too long"});
+        next = std::min(next, allowed - taken);
+    }
+    deadline_.startOnce(next, unowned([this] { watchDeadline(); }));
+}
+
+qint64 QtHttpTransfer::upperBound() const {
+    if (request_.longest > 0)
+        return request_.longest;
+    // What a transfer is known to move may take its time at the slowest rate; a body that is only
+    // counted is worth no wait.
+    const qint64 known =
+        request_.body.size() + (request_.discardReplyBody ? 0 : std::max<qint64>(announced_, 0));
+    return std::max(Http::longestTransfer, request_.deadline + known * 1000 / Http::slowestRate);
 }
 
 void QtHttpTransfer::headersArrived() {
     watchForStall();
+    announced_ = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (HttpReply{reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()}.ok())
         std::exchange(callbacks_.opened, {})();
 }

@@ -19,6 +19,7 @@ private:
     void start(QNetworkAccessManager& network);
     void watchForStall();
     void watchDeadline();
+    qint64 upperBound() const;
     void moved(qint64 bytes) { moved_ += std::max<qint64>(bytes, 0); }
     void headersArrived();
     void receive();
@@ -35,6 +36,8 @@ private:
     QByteArray received_;
     qint64 discarded_ = 0;
     qint64 sent_ = 0;
+    /// The length of the reply's body, by its header; 0 when it names none.
+    qint64 announced_ = 0;
     int redirects_ = 0;
     /// Over all redirects: when the request went out, and what it has sent and received since.
     qint64 started_ = 0;

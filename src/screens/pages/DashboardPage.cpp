@@ -10,6 +10,7 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/display/MouseEvent.h"
 #include "screens/elements/PreLoaderClass.h"
+#include "screens/elements/ScreenDate.h"
 #include "survey/managers/FeedBackEvent.h"
 #include "survey/managers/Manager.h"
 #include "widgets/elements/TitleText.h"
@@ -38,7 +39,8 @@ DashboardPage::DashboardPage()
     : refresh_(getChildByName<MovieClip>("refresh_mc")),
       list_(Obj::findThisClass<DynamicLinks>(this)),
       busy_(Obj::findThisClass<PreLoaderClass>(this)),
-      noList_(getChildByName<MovieClip>("no_list_mc")) {
+      noList_(getChildByName<MovieClip>("no_list_mc")),
+      stale_(getChildByName<TitleText>("stale_list_mc")) {
     if (!refresh_)
         refresh_ = make<MovieClip>();
     AnimData::rewind(refresh_);
@@ -49,6 +51,7 @@ DashboardPage::DashboardPage()
     retry->setUp(Contents::lang().t["try_again"]);
     retry->addEventListener(MouseEvent::CLICK, this, &DashboardPage::refresh);
     conceal(noList_);
+    stale_->setVisible(false);
 }
 
 void DashboardPage::setUp(const PageData& pageData) {
@@ -60,6 +63,10 @@ void DashboardPage::setUp(const PageData& pageData) {
                                              &DashboardPage::listFailed);
     Obj::setButton(refresh_, {this, &DashboardPage::refresh});
     refresh();
+    // The list is being asked for behind an older one, which need not keep the member waiting
+    // again each time the page comes back.
+    if (Manager::todoManager()->listIsStale())
+        showList();
 }
 
 void DashboardPage::UnLoad(Event& event) {
@@ -73,6 +80,7 @@ void DashboardPage::refresh() {
     conceal(noList_);
     conceal(busy_);
     reveal(busy_);
+    stale_->setVisible(false);
     Manager::todoManager()->startUpdating();
 }
 
@@ -89,6 +97,7 @@ void DashboardPage::showList() {
     reveal(list_);
     conceal(busy_);
     conceal(noList_);
+    tellWhetherStale();
 
     if (projects.size() <= 1)
         return list_->setUp(Manager::todoManager()->getTodosPageData(0, page_));
@@ -106,6 +115,25 @@ void DashboardPage::listFailed() {
         showNoList();
     else if (busy_->visible())
         showList();
+    else
+        tellWhetherStale();
+}
+
+void DashboardPage::tellWhetherStale() {
+    const TodoManager& todos = *Manager::todoManager();
+    stale_->setVisible(todos.listIsStale());
+    if (!todos.listIsStale())
+        return;
+    QString notice = Contents::lang().t["list_not_updated"];
+    if (const std::optional<Date> received = todos.listReceived()) {
+        const Date::Fields local = received->local();
+        notice += u' ' + QString(Contents::lang().t["list_received_at"])
+                             .replace("%1", ScreenDate::full(*received).trimmed())
+                             .replace("%2", QStringLiteral("%1:%2")
+                                                .arg(local.hours)
+                                                .arg(local.minutes, 2, 10, QChar(u'0')));
+    }
+    stale_->setUp(notice);
 }
 
 void DashboardPage::showNoList() {
@@ -115,6 +143,7 @@ void DashboardPage::showNoList() {
     conceal(list_);
     conceal(busy_);
     reveal(noList_);
+    stale_->setVisible(false);
 }
 
 void DashboardPage::rowTapped(AppEventContent& event) {

@@ -8,9 +8,11 @@ namespace tavelin {
 class AppEventContent;
 class DynamicLinks;
 class PreLoaderClass;
+class TitleText;
 
 /// The member's todos, or first their projects when there are several. Every refresh lists them
-/// anew, from the top level. When there is no list to show, it says so, with a way to try again.
+/// anew, from the top level. When there is no list to show, it says so, with a way to try again;
+/// when the list is an older one because the server has not given a new one, it says so quietly.
 class DashboardPage final : public PageContentBaseClass {
 public:
     DashboardPage();
@@ -24,6 +26,7 @@ private:
     void showList();
     void listFailed();
     void showNoList();
+    void tellWhetherStale();
     void rowTapped(AppEventContent& event);
 
     /// Stands on its last frame while one project's todos show.
@@ -31,6 +34,7 @@ private:
     Ref<DynamicLinks> list_;
     Ref<PreLoaderClass> busy_;
     Ref<MovieClip> noList_;
+    Ref<TitleText> stale_;
     PageData page_;
 };
 

@@ -12,6 +12,8 @@ public:
         : CallerOf("/Feedback/Todo/Form", make<FormFormViewModel>(), options) {}
 
     void load(int todoId) { loadParam(QVariantMap{{"todoId", todoId}}); }
+    /// The stored questionnaire, as one that stands in for the server's; false when none is stored.
+    bool loadStored(int todoId) { return loadStoredParam(QVariantMap{{"todoId", todoId}}); }
 
 private:
     Ref<RestFullJSONParser> read(const QByteArray& reply) override {

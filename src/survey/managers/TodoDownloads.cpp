@@ -10,15 +10,24 @@ constexpr qint64 fileRetryDelay = 20'000;
 
 } // namespace
 
-void TodoDownloads::start(const RecordList<TodoFormViewModel>& todos) {
+void TodoDownloads::start(const RecordList<TodoFormViewModel>& todos, Forms forms) {
     cancel();
-    for (const Ref<TodoFormViewModel>& todo : todos) {
-        fetchForm(todo);
+    // All are waited for before the first can come, since a stored one comes at once.
+    std::vector<std::pair<Ref<FeedbackTodoForm>, Ref<TodoFormViewModel>>> loaders;
+    for (const Ref<TodoFormViewModel>& todo : todos)
+        loaders.emplace_back(formLoader(todo), todo);
+    const quint64 before = cancellations_;
+    for (const auto& [loader, todo] : loaders) {
+        if (cancellations_ != before)
+            return;
+        if (forms != Forms::StoredFirst || !loader->loadStored(todo->Todo->Id))
+            loader->load(todo->Todo->Id);
         fetchFile(todo->TodoFileUId());
     }
 }
 
 void TodoDownloads::cancel() {
+    ++cancellations_;
     unsettled_.clear();
     for (auto* loaders : {&formLoaders_, &fileLoaders_}) {
         for (const Ref<RestServiceCaller>& loader : std::exchange(*loaders, {}))
@@ -26,7 +35,7 @@ void TodoDownloads::cancel() {
     }
 }
 
-void TodoDownloads::fetchForm(const Ref<TodoFormViewModel>& todo) {
+Ref<FeedbackTodoForm> TodoDownloads::formLoader(const Ref<TodoFormViewModel>& todo) {
     const auto loader = make<FeedbackTodoForm>();
     FeedbackTodoForm* const caller = loader.get();
     loader->addEventListener(RestEvent::SERVER_RESULT, this,
@@ -37,7 +46,7 @@ void TodoDownloads::fetchForm(const Ref<TodoFormViewModel>& todo) {
     });
     formLoaders_.emplace_back(loader);
     unsettled_.push_back(caller);
-    loader->load(todo->Todo->Id);
+    return loader;
 }
 
 void TodoDownloads::formArrived(FeedbackTodoForm& loader, const Ref<TodoFormViewModel>& todo) {

@@ -10,7 +10,7 @@ namespace tavelin {
 /// until it has come. The files go only into the offline reply cache, where the screens find them.
 /// A form that cannot be had holds back no other: once each form has come or failed once, the
 /// listener hears so, and the forms that come later follow on their own. A form that the server
-/// refuses is answered by its stored copy, and asked for again behind it.
+/// refuses or does not give is answered by its stored copy, and asked for again behind it.
 class TodoDownloads final : public Object {
 public:
     struct Listener {
@@ -23,14 +23,23 @@ public:
         Callback<RestServiceCaller&> onFormFailed;
     };
 
+    /// Where the forms come from first.
+    enum class Forms {
+        FromTheServer,
+        /// The stored forms stand in at once, as for forms that the server refused, and the server
+        /// is asked behind them: for a list that stands in for the server's, whose forms would
+        /// otherwise keep it waiting as long again.
+        StoredFirst,
+    };
+
     explicit TodoDownloads(Listener listener) : listener_(std::move(listener)) {}
 
     /// Cancels what was under way.
-    void start(const RecordList<TodoFormViewModel>& todos);
+    void start(const RecordList<TodoFormViewModel>& todos, Forms forms = Forms::FromTheServer);
     void cancel();
 
 private:
-    void fetchForm(const Ref<TodoFormViewModel>& todo);
+    Ref<FeedbackTodoForm> formLoader(const Ref<TodoFormViewModel>& todo);
     void formArrived(FeedbackTodoForm& loader, const Ref<TodoFormViewModel>& todo);
     void fetchFile(const QString& uid);
     void settled(const RestServiceCaller& loader);
@@ -40,6 +49,8 @@ private:
     /// Those that have neither come nor failed yet.
     std::vector<const RestServiceCaller*> unsettled_;
     std::vector<Ref<RestServiceCaller>> fileLoaders_;
+    /// Tells whether a listener has cancelled what `start` is starting.
+    quint64 cancellations_ = 0;
 };
 
 } // namespace tavelin

@@ -53,6 +53,7 @@ void TodoManager::clear() {
     forms_.clear();
     unfillable_.clear();
     lastListReply_.clear();
+    listReceived_.reset();
 
     service_todos_ = make<FeedbackTodoGetMine>();
     service_todos_->addEventListener(RestEvent::SERVER_RESULT, this, &TodoManager::listArrived);
@@ -115,10 +116,13 @@ bool TodoManager::selectTodo(int todoId) {
 void TodoManager::listArrived() {
     listFailing_ = false;
     const bool wasBehind = std::exchange(retryingBehind_, service_todos_->replacedAFailure());
-    if (retryingBehind_)
+    if (retryingBehind_) {
         retryList();
-    else
+        listReceived_ = service_todos_->storedReplyDate();
+    } else {
         retryDelay_ = ReloadTimeOut;
+        listReceived_ = Date::now();
+    }
     const QString reply = service_todos_->pureData();
     const bool isChanged = std::exchange(lastListReply_, reply) != reply;
     // What is shown already needs no second notice while the server goes on refusing.
@@ -134,7 +138,8 @@ void TodoManager::listArrived() {
     }
     dispatchEvent(FeedBackEvent(FeedBackEvent::TODOS_READY, isChanged));
     if (isChanged)
-        downloads_->start(todos_);
+        downloads_->start(todos_, retryingBehind_ ? TodoDownloads::Forms::StoredFirst
+                                                  : TodoDownloads::Forms::FromTheServer);
     if (!isChanged || todos_.empty())
         finish(isChanged);
 }

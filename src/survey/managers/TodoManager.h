@@ -14,10 +14,10 @@ namespace tavelin {
 /// A refresh sends TODOS_READY, a FORM_READY for each form when the list has changed, and
 /// ALL_FORMS_READY once each form has come or failed once. From then on only the todos whose form
 /// is at hand are listed; a form that comes later sends FORM_READY and ALL_FORMS_READY again. A
-/// list that cannot be had sends TODOS_FAILED at each attempt; one that the server refuses is
-/// answered by the stored list, and asked for again behind it until the server gives one. What it
-/// hands out is complete in the sense of UsableRecords.h; unless a copy is promised, it is the
-/// cached record itself.
+/// list that cannot be had sends TODOS_FAILED at each attempt; one that the server refuses or does
+/// not give is answered by the stored list and the stored forms, and asked for again behind them,
+/// with the growing delay, until the server gives one. What it hands out is complete in the sense
+/// of UsableRecords.h; unless a copy is promised, it is the cached record itself.
 class TodoManager final : public EventDispatcher {
 public:
     /// The step by which the retry delay grows, and its ceiling.
@@ -47,6 +47,11 @@ public:
     RecordList<ProjectViewModel> myProjectsList() const;
     /// Whether todos of the last list are left out until their forms come.
     bool awaitsForms() const { return todos_.size() < wholeList_.size(); }
+    /// Whether the list at hand stands in for one that the last attempts did not have from the
+    /// server: the stored one, or one from earlier in the run.
+    bool listIsStale() const { return hasList_ && (retryingBehind_ || listFailing_); }
+    /// When the list at hand came from the server; none when that is not known.
+    std::optional<Date> listReceived() const { return listReceived_; }
 
     Ref<TodoFormViewModel> getTodoFromTodoId(int todoId) const;
     Ref<FormFormViewModel> getFormFromTodoId(int todoId) const;
@@ -89,6 +94,7 @@ private:
     /// Each form of the last list has come or failed once.
     bool settled_ = false;
     QString lastListReply_;
+    std::optional<Date> listReceived_;
     qint64 refreshPeriod_;
     qint64 retryDelay_ = 0;
     Timer refresh_;

@@ -60,6 +60,10 @@ QString RestServiceCaller::pureData() const {
     return lastReply_->isEmpty() ? QStringLiteral("") : QString::fromUtf8(*lastReply_);
 }
 
+std::optional<Date> RestServiceCaller::storedReplyDate() const {
+    return RestServiceSaver::savedAt(endpoint_, request_.body);
+}
+
 void RestServiceCaller::changeOfflineDate(const std::optional<Date>& newDate) {
     offlineDate_ = newDate.value_or(Date::now());
 }
@@ -83,6 +87,13 @@ void RestServiceCaller::loadParam() {
     transfer_ = service<Http>().send(request_, {.finished = {this, &RestServiceCaller::finished}});
 }
 
+bool RestServiceCaller::loadStoredParam() {
+    const Ref<RestServiceCaller> keptAlive = this;
+    cansel();
+    onUpdateProccess_ = false;
+    return handleStored();
+}
+
 void RestServiceCaller::finished(const HttpReply& reply) {
     if (comesFromTheServer(reply))
         return handle(reply.body, Origin::Server);
@@ -92,17 +103,17 @@ void RestServiceCaller::finished(const HttpReply& reply) {
         announce(connectionError());
 }
 
-bool RestServiceCaller::handleStored(Origin origin) {
+bool RestServiceCaller::handleStored() {
     if (!options_.offlineDataIsOK)
         return false;
     const std::optional<QByteArray> stored = RestServiceSaver::load(endpoint_, request_.body);
     if (stored)
-        handle(*stored, origin);
+        handle(*stored, Origin::Store);
     return stored.has_value();
 }
 
 void RestServiceCaller::handle(const QByteArray& reply, Origin origin) {
-    replacedAFailure_ = origin == Origin::StoreForFailure;
+    replacedAFailure_ = origin == Origin::Store;
     const Ref<RestFullJSONParser> envelope = read(reply);
     const bool changed = std::exchange(lastReply_, reply) != reply;
     if constexpr (RestService::debug_show_results)
@@ -129,7 +140,7 @@ void RestServiceCaller::reportFailure(const RestFullJSONParser& envelope, Origin
     if (cancellations_ != before)
         return;
     // A stored reply that no longer reads is not tried twice.
-    if (origin == Origin::Server && handleStored(Origin::StoreForFailure))
+    if (origin == Origin::Server && handleStored())
         return;
     announce(connectionError());
 }

@@ -38,9 +38,12 @@ public:
 
     /// The last reply, good or bad, from the server or the store; null before the first.
     QString pureData() const;
-    /// Whether the last result is the stored reply, delivered in place of a failure that the
-    /// server reported.
+    /// Whether the last result is the stored reply, delivered in place of a reply that the server
+    /// did not give: a failure that it reported, a reply that does not fit, or none at all.
     bool replacedAFailure() const { return replacedAFailure_; }
+    /// When the stored reply to the request was saved: when the server last gave it. None when
+    /// none is stored.
+    std::optional<Date> storedReplyDate() const;
     /// Without a date, now.
     void changeOfflineDate(const std::optional<Date>& newDate = {});
 
@@ -57,18 +60,27 @@ protected:
         request_.body = JSONParser::stringifyUtf8(obj);
         loadParam();
     }
+    /// Delivers the stored reply to the request with that body as one that stands in for the
+    /// server's (`replacedAFailure`), before it returns; nothing is sent. False, with no event,
+    /// when none is stored.
+    template <class Body>
+    bool loadStoredParam(const Body& obj) {
+        request_.body = JSONParser::stringifyUtf8(obj);
+        return loadStoredParam();
+    }
+    bool loadStoredParam();
 
     /// Reads a reply into the caller's record.
     virtual Ref<RestFullJSONParser> read(const QByteArray& reply) = 0;
 
 private:
-    enum class Origin { Server, Store, StoreForFailure };
+    enum class Origin { Server, Store };
 
     void finished(const HttpReply& reply);
     void handle(const QByteArray& reply, Origin origin);
     void reportFailure(const RestFullJSONParser& envelope, Origin origin);
     /// Whether a stored reply was there to be handled.
-    bool handleStored(Origin origin = Origin::Store);
+    bool handleStored();
     void announce(RestEvent event);
 
     QString endpoint_;

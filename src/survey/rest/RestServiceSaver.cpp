@@ -24,6 +24,10 @@ bool RestServiceSaver::isExpired(const QString& endpoint, const QByteArray& body
     return !SavedDatas2::loadIfNewer(keyOf(endpoint, body), limit).isValid();
 }
 
+std::optional<Date> RestServiceSaver::savedAt(const QString& endpoint, const QByteArray& body) {
+    return SavedDatas2::savedAt(keyOf(endpoint, body));
+}
+
 void RestServiceSaver::save(const QString& endpoint, const QByteArray& body,
                             const QVariant& reply) {
     SavedDatas2::save(keyOf(endpoint, body), reply);

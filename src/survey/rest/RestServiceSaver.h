@@ -14,6 +14,8 @@ public:
     static std::optional<QByteArray> load(const QString& endpoint, const QByteArray& body);
     /// True unless a reply was saved at or after `limit`.
     static bool isExpired(const QString& endpoint, const QByteArray& body, Date limit);
+    /// When the stored reply was saved; none when there is none.
+    static std::optional<Date> savedAt(const QString& endpoint, const QByteArray& body);
     /// `reply` is a text or bytes.
     static void save(const QString& endpoint, const QByteArray& body, const QVariant& reply);
 };

@@ -38,6 +38,7 @@ struct RawServer {
             return;
         requests.push_back(request.toStdString());
         client = &socket;
+        clients.push_back(&socket);
         if (!replies.isEmpty()) {
             socket.write(replies.takeFirst());
             socket.disconnectFromHost();
@@ -52,6 +53,8 @@ struct RawServer {
     QByteArrayList replies;
     std::vector<std::string> requests;
     QTcpSocket* client = nullptr;
+    /// Of each request, in their order.
+    std::vector<QTcpSocket*> clients;
 };
 
 QByteArray answer(int status, const QByteArray& body, const QByteArray& header = "X: y") {
@@ -144,7 +147,7 @@ TEST_F(HttpTest, RefusesOtherSchemesAndSmuggledHeaders) {
     EXPECT_TRUE(server.requests.empty());
 }
 
-TEST_F(HttpTest, OnlyAMinuteWithoutProgressEndsATransfer) {
+TEST_F(HttpTest, OnlyAWhileWithoutProgressEndsATransfer) {
     // Without a deadline, which would end it first.
     start({.url = server.url(), .deadline = 0});
     ASSERT_TRUE(waitUntil([&] { return server.client; }));
@@ -196,6 +199,82 @@ TEST_F(HttpTest, ATrickleEndsAtTheDeadlineAndABodyThatMovesEarnsItsTime) {
             EXPECT_EQ(seconds, request.deadline / 1000 + 1);
         } else {
             EXPECT_FALSE(reply);
+        }
+        transfer.reset();
+    }
+}
+
+TEST_F(HttpTest, AWaitForAConnectionIsNoStall) {
+    // Qt opens six connections to a server, and queues further requests behind them.
+    constexpr int connections = 6;
+    std::vector<std::unique_ptr<HttpTransfer>> transfers;
+    std::vector<int> statuses;
+    for (int i = 0; i <= connections; ++i) {
+        const auto finished = [&statuses](const HttpReply& result) {
+            statuses.push_back(result.status);
+        };
+        transfers.push_back(service<Http>().send({server.url()}, {{this, finished}}));
+    }
+    ASSERT_TRUE(waitUntil([&] { return server.clients.size() == connections; }));
+    advance(Http::stallTimeout - 5000);
+    for (QTcpSocket* each : server.clients)
+        each->write(answer(200, "first"));
+    ASSERT_TRUE(waitUntil([&] {
+        return statuses.size() == connections && server.clients.size() == connections + 1;
+    }));
+    EXPECT_EQ(statuses, std::vector<int>(connections, 200));
+    advance(Http::stallTimeout - 1000);
+    server.clients.back()->write(answer(200, "queued"));
+    ASSERT_TRUE(waitUntil([&] { return statuses.size() == connections + 1; }));
+    EXPECT_EQ(statuses.back(), 200);
+}
+
+TEST_F(HttpTest, EveryTransferEndsAtItsUpperBoundHoweverItMoves) {
+    struct Case {
+        const char* what;
+        QByteArray head;
+        bool discard;
+        qint64 longest;
+        /// Written every ten seconds.
+        qsizetype bytes;
+        /// Seconds; zero when the whole body arrives.
+        qint64 endsAfter;
+    };
+    constexpr qsizetype kib = Http::slowestRate;
+    const QByteArray unknownLength = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    const QByteArray fourMib = "HTTP/1.1 200 OK\r\nContent-Length: 4194304\r\n\r\n";
+    const qint64 longest = Http::longestTransfer / 1000;
+    const Case cases[] = {
+        {"a counted body at the slowest rate", fourMib, true, 0, 10 * kib, longest},
+        {"a body of unknown length at the slowest rate", unknownLength, false, 0, 10 * kib,
+         longest},
+        {"a bound of its own", fourMib, true, 90'000, 20 * kib, 90},
+        // 2048 seconds, more than the least bound, and less than its 4156.
+        {"an announced length at twice the slowest rate", fourMib, false, 0, 20 * kib, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        server.client = nullptr;
+        loaded = 0;
+        start({.url = server.url(), .discardReplyBody = each.discard, .longest = each.longest});
+        ASSERT_TRUE(waitUntil([&] { return server.client; }));
+        server.client->write(each.head);
+        qint64 seconds = 0;
+        qint64 sent = 0;
+        for (; seconds < 3 * longest && !reply; seconds += 10) {
+            const qsizetype bytes = std::min<qint64>(each.bytes, (4 << 20) - sent);
+            server.client->write(QByteArray(bytes, ' '));
+            sent += bytes;
+            ASSERT_TRUE(waitUntil([&] { return loaded >= sent || reply; }));
+            advance(10'000);
+        }
+        ASSERT_TRUE(reply);
+        if (each.endsAfter > 0) {
+            EXPECT_EQ(reply->status, 0);
+            EXPECT_EQ(seconds, each.endsAfter);
+        } else {
+            EXPECT_EQ(reply->status, 200);
+            EXPECT_EQ(reply->body.size(), 4 << 20);
         }
         transfer.reset();
     }

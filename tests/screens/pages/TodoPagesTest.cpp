@@ -2,9 +2,11 @@
 #include "media/location/MyLocation.h"
 #include "runtime/core/Log.h"
 #include "runtime/device/Extensions.h"
+#include "screens/Launch.h"
 #include "screens/ScreensTest.h"
 #include "screens/elements/FeedBackTable.h"
 #include "screens/elements/PreLoaderClass.h"
+#include "screens/elements/ScreenDate.h"
 #include "screens/pages/LocationItem.h"
 #include "screens/pages/TodoLinkItem.h"
 #include "screens/table/TableBox.h"
@@ -153,6 +155,57 @@ TEST_F(TodoPagesTest, WithNoListAtAllTheDashboardSaysSoAndTriesAgain) {
     EXPECT_FALSE(shows(text("todos_not_received")));
 }
 
+class StaleListTest : public TodoPagesTest, public testing::WithParamInterface<QSize> {
+protected:
+    StaleListTest() { options().size = GetParam(); }
+};
+
+TEST_P(StaleListTest, AStalledServerGivesWayToTheStoredListWhichSaysSoQuietly) {
+    launchAndSignIn();
+    const Date downloaded = Date::now();
+    server.misbehave({Fault::Stall});
+    restart();
+    advance(26 * 3'600'000);
+    http = &WatchedHttp::install();
+    launchTavelin();
+    int seconds = 0;
+    for (; seconds < 120 && !find<TodoLinkItem>(); ++seconds)
+        advance(1000);
+    EXPECT_LE(seconds, 20);
+    advance(1000);
+    saveShot(QStringLiteral("stale-list-%1").arg(GetParam().width()));
+    const Date::Fields local = downloaded.local();
+    const QString notice = QStringLiteral("فهرست تازه دریافت نشد. این فهرست از %1 ساعت %2:%3 است.")
+                               .arg(ScreenDate::full(downloaded).trimmed())
+                               .arg(local.hours)
+                               .arg(local.minutes, 2, 10, QChar(u'0'));
+    EXPECT_TRUE(shows(notice)) << qPrintable(notice);
+    EXPECT_TRUE(shows(oralHealth));
+
+    // Back from a todo, the list is there at once, while it is asked for again behind it. A
+    // stalled server leaves requests open, so the screen is let run rather than settle.
+    driver().tap(findText(oralHealth));
+    advance(1000);
+    driver().tap(find<TodoLinkItem>());
+    advance(1000);
+    EXPECT_EQ(pageId(), "form_detail_page");
+    driver().key(Qt::Key_Back);
+    advance(1000);
+    EXPECT_EQ(pageId(), "dashboard_page");
+    EXPECT_TRUE(shows(oralHealth));
+    EXPECT_FALSE(find<PreLoaderClass>());
+    EXPECT_TRUE(shows(notice));
+
+    server.behave();
+    server.closeConnections();
+    pass(40'000);
+    EXPECT_TRUE(shows(oralHealth));
+    EXPECT_FALSE(shows(notice)) << "once the server answers, without a tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StaleListTest,
+                         testing::Values(QSize(1024, 768), QSize(2340, 1080)));
+
 TEST_F(TodoPagesTest, AStoredListWhoseFormsWereNeverStoredIsNoEmptyList) {
     server.misbehave({Fault::Offline, "Feedback/Todo/Form"});
     launchAndSignIn();
@@ -161,8 +214,9 @@ TEST_F(TodoPagesTest, AStoredListWhoseFormsWereNeverStoredIsNoEmptyList) {
     EXPECT_TRUE(shows(text("todos_not_received")));
     EXPECT_FALSE(find("no_link_mc"));
 
+    // The list that stands in is asked for again behind, and its forms on the same delay.
     server.behave();
-    pass(5000);
+    pass(TodoManager::maxReloadTime);
     EXPECT_TRUE(shows(oralHealth)) << "the forms are asked for again by themselves";
     EXPECT_FALSE(shows(text("todos_not_received")));
 }

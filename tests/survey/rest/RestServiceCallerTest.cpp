@@ -118,7 +118,7 @@ TEST_F(RestServiceCallerTest, AnUnheardFailureIsAnsweredAsNoReplyIs) {
     caller.load();
     http.last().fail();
     EXPECT_EQ(takeHeard(), "SERVER_RESULT(0) global:SERVER_RESULT(0)");
-    EXPECT_FALSE(caller.replacedAFailure()) << "no failure was reported";
+    EXPECT_TRUE(caller.replacedAFailure()) << "no reply stands in as well";
 }
 
 TEST_F(RestServiceCallerTest, AStoredReplyServesOnlyItsRequestAndMember) {
@@ -132,6 +132,30 @@ TEST_F(RestServiceCallerTest, AStoredReplyServesOnlyItsRequestAndMember) {
     caller.load(12);
     http.last().fail();
     EXPECT_EQ(takeHeard(), "CONNECTION_ERROR(-1) CONNECTION_ERROR(-1)");
+}
+
+TEST_F(RestServiceCallerTest, AStoredReplyCanStandInAtOnceAndTellsWhenTheServerGaveIt) {
+    FeedbackTodoForm caller;
+    listen(caller);
+    EXPECT_FALSE(caller.loadStored(12));
+    EXPECT_FALSE(caller.storedReplyDate());
+    EXPECT_EQ(takeHeard(), "");
+
+    caller.load(12);
+    http.last().reply(R"({"error":false,"model":{"Form":{"Id":7},"Items":{"Items":[]}}})");
+    const Date given = Date::now();
+    takeHeard();
+    advance(90'000);
+
+    // Without asking the server, and then in place of a reply that does not come.
+    EXPECT_TRUE(caller.loadStored(12));
+    EXPECT_EQ(http.count(), 1);
+    caller.load(12);
+    http.last().fail();
+    EXPECT_EQ(takeHeard(), "SERVER_RESULT(0) SERVER_RESULT(0)");
+    EXPECT_TRUE(caller.replacedAFailure());
+    EXPECT_EQ(caller.data->Form->Id, 7);
+    EXPECT_EQ(caller.storedReplyDate(), given) << "a reply that stands in is not stored again";
 }
 
 TEST_F(RestServiceCallerTest, NothingButTheFileIsTakenOrStoredAsTheFile) {
