@@ -6,6 +6,7 @@
 #include "content/shaping/Unicode.h"
 #include "foundation/stage/StageManager.h"
 #include "foundation/storage/GlobalStorage.h"
+#include "foundation/storage/StorageNotice.h"
 #include "media/location/MyLocation.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Numbers.h"
@@ -17,6 +18,7 @@
 #include "widgets/picker/FileBrowser2.h"
 #include "widgets/popup/Hints.h"
 #include "widgets/popup/PopMenu.h"
+#include "widgets/popup/PopMenu1.h"
 #include "widgets/scroll/ScrollKV.h"
 
 namespace tavelin {
@@ -87,10 +89,28 @@ FeedBackMain::FeedBackMain(const QString& /*staticLang*/, bool activateLocationT
     make<QuestionsPage>();
     if (GlobalStorage::hasLostData())
         addEventListener(AppEvent::HOME_IS_READY, this, &FeedBackMain::tellOfLostData);
+    // After the word of lost data, and after any dialog that is open when room runs out.
+    addEventListener(AppEvent::HOME_IS_READY, this, [this] {
+        isHomeReady_ = true;
+        tellOfFullStorage();
+    });
+    StorageNotice::dispatcher().addEventListener(StorageNotice::STORAGE_FULL, this, [this] {
+        telling_.startOnce(0, {this, &FeedBackMain::tellOfFullStorage});
+    });
+    PopMenu1::popDispatcher().addEventListener(PopMenuEvent::POP_CLOSED, this,
+                                               &FeedBackMain::tellOfFullStorage);
 }
 
 void FeedBackMain::goHome() {
     dispatchEvent(AppEventContent(Contents::homeLink()));
+}
+
+void FeedBackMain::tellOfFullStorage() {
+    if (!StorageNotice::isFull() || StorageNotice::wasTold() || !isHomeReady_ || Hints::isOpen())
+        return;
+    // Heard once the member closes it: a page that leaves takes its dialogs with it.
+    Hints::show(Contents::lang().t["storage_full"],
+                {.delyTime = 0, .onClose = {this, [] { StorageNotice::told(); }}});
 }
 
 void FeedBackMain::tellOfLostData() {

@@ -88,9 +88,18 @@ std::optional<QRectF> DrivenApp::find(const Match& match) {
 }
 
 void DrivenApp::tap(const QString& what, const Match& match) {
+    const QString back = QStringLiteral("بازگشت");
     std::optional<QRectF> bounds;
     waitUntil(what, [&] {
         wait(200);
+        if (what != back && find(saying(storageIsFull))) {
+            if (const std::optional<QRectF> button = find(saying(back)))
+                send(QStringLiteral("tap %1 %2")
+                         .arg(button->center().x())
+                         .arg(button->center().y()));
+            bounds.reset();
+            return false;
+        }
         const std::optional<QRectF> before = std::exchange(bounds, find(match));
         return bounds && bounds == before;
     });

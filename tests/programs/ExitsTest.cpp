@@ -4,6 +4,7 @@
 #include "support/SampleForm.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -116,6 +117,27 @@ protected:
         const auto forms = server->receivedForms();
         EXPECT_EQ(forms.size(), 1);
         return forms.first();
+    }
+
+    /// The environment of a run on a disk that refuses every write below `path`, a folder or a
+    /// file, as a full one does.
+    QStringList refusingWritesBelow(const QString& path) {
+        return {"LD_PRELOAD=" + QCoreApplication::applicationDirPath() + "/libfull_disk.so",
+                "FULL_DISK_FOLDER=" + path, "FULL_DISK_COUNT=" + scratchPath("writes"),
+                "FULL_DISK_WRITES=1 1000000000"};
+    }
+    /// The draft from which a store file is written.
+    QString draftOf(const QString& storeFile) {
+        const QByteArray digest =
+            QCryptographicHash::hash(storeFile.toUtf8(), QCryptographicHash::Sha256);
+        return options().storageDir + "/stores/." + QString::fromLatin1(digest.toHex().left(16)) +
+               ".part";
+    }
+    /// Waits for the notice that the storage is full, and closes it.
+    static void toldTheStorageIsFull(DrivenApp& app) {
+        app.waitUntil("the notice",
+                      [&] { return app.find(DrivenApp::saying("دستگاه پر است")).has_value(); });
+        app.tapText("بازگشت");
     }
 
     SampleForm sample;
@@ -299,6 +321,101 @@ TEST_F(Exits, AFormWaitsWhileTheIdentifiersStoreFileHoldsAnotherStore) {
     EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
     EXPECT_EQ(form["Items"][0]["SelectOptionId"], 102);
     EXPECT_EQ(form["Items"][1]["Value"], "waiting");
+}
+
+/// The archive is megabytes after a month; the small files still fit. Two forms are confirmed, one
+/// is left open at a kill and settled as left early by the next start, another is confirmed after
+/// it; each run ends with a kill. With room at last, each arrives once, as it was stopped.
+TEST_F(Exits, FormsThatTheArchiveCannotTakeArriveOnceAfterKillsAndRoom) {
+    {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        app.quit();
+    }
+    server->misbehave({.kind = Fault::Offline});
+    const QStringList archiveRefused = refusingWritesBelow(draftOf("MyGlobalStoragebigData.store"));
+    const auto confirm = [](DrivenApp& app, const QString& text) {
+        answer(app, text);
+        app.tapText("بله");
+        app.waitUntil("the todo's page again",
+                      [&] { return app.find(DrivenApp::named("b_demo_mc")).has_value(); });
+    };
+    {
+        DrivenApp app(arguments(), archiveRefused);
+        openTodo(app);
+        confirm(app, "first");
+        toldTheStorageIsFull(app);
+        confirm(app, "second");
+        app.tapNamed("add_mc");
+        app.tapText("گزینه 102");
+        app.tapNamed("next_mc");
+        app.tapNamed("anser_field_mc");
+        app.type("open");
+        app.wait(1000);
+        ::kill(pid_t(app.processId()), SIGKILL);
+    }
+    {
+        DrivenApp app(arguments(), archiveRefused);
+        toldTheStorageIsFull(app);
+        waitForTheTodo(app);
+        openTodo(app);
+        confirm(app, "fourth");
+        killInTheBackground(app);
+    }
+
+    server->behave();
+    DrivenApp app(arguments());
+    app.waitUntil("the forms", [&] { return server->receivedForms().size() >= 4; });
+    app.wait(5000);
+    app.quit();
+    std::map<QString, int> statusByText;
+    for (const QJsonObject& form : server->receivedForms()) {
+        const QJsonArray items = form["Items"].toArray();
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_EQ(items[0]["SelectOptionId"], 102);
+        const QString text = items[1]["Value"].toString();
+        EXPECT_TRUE(
+            statusByText.emplace(text, form["FormFill"]["ProjectFormFillStatusType"].toInt())
+                .second)
+            << "twice: " << text.toStdString();
+    }
+    EXPECT_EQ(statusByText,
+              (std::map<QString, int>{{"first", 1}, {"second", 1}, {"open", 2}, {"fourth", 1}}));
+}
+
+/// Nothing below the storage folder can be written: the stored todos show, an interview reaches its
+/// end, and once the server has the form from memory the member may go on.
+TEST_F(Exits, AStartOnAStorageThatRefusesEveryWriteListsTheStoredTodos) {
+    {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        openTodo(app);
+        app.quit();
+    }
+    server->misbehave({.kind = Fault::Offline});
+    DrivenApp app(arguments(), refusingWritesBelow(options().storageDir));
+    toldTheStorageIsFull(app);
+    waitForTheTodo(app);
+    openTodo(app);
+    answer(app, "from memory");
+    app.tapText("بله");
+    app.waitUntil("the complaint", [&] {
+        return app.find(DrivenApp::saying("ذخیره نشد")).has_value() &&
+               app.find(DrivenApp::saying(DrivenApp::storageIsFull)).has_value() &&
+               !app.find(DrivenApp::saying("No space left on device")).has_value();
+    });
+    app.tapText("بازگشت");
+    server->behave();
+    app.waitUntil("the form", [&] { return !server->receivedForms().isEmpty(); });
+    app.tapNamed("next_mc");
+    app.waitUntil("the todo's page again",
+                  [&] { return app.find(DrivenApp::named("b_demo_mc")).has_value(); });
+    app.quit();
+    const QJsonObject form = server->receivedForms().first();
+    EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
+    EXPECT_EQ(form["Items"][1]["Value"], "from memory");
 }
 
 } // namespace

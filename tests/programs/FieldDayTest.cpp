@@ -138,7 +138,8 @@ private:
         bool reached = false;
         app.waitUntil("the next screen or a complaint", [&] {
             reached = app.find(goal).has_value();
-            return reached || app.find(DrivenApp::saying("ذخیره نشد"));
+            return reached || app.find(DrivenApp::saying("ذخیره نشد")) ||
+                   app.find(DrivenApp::saying(DrivenApp::storageIsFull));
         });
         return reached;
     }

@@ -26,8 +26,16 @@ void FaultyFileWrites::failFrom(int nth, Fault fault) {
     plan(nth, veryMany, fault);
 }
 
+void FaultyFileWrites::failFilesNamed(const QString& prefix) {
+    heal();
+    const std::scoped_lock lock(mutex_);
+    failingPrefix_ = prefix;
+}
+
 void FaultyFileWrites::heal() {
     plan(0, 0, Fault::Refused);
+    const std::scoped_lock lock(mutex_);
+    failingPrefix_.clear();
 }
 
 int FaultyFileWrites::writeCount() const {
@@ -54,7 +62,7 @@ void FaultyFileWrites::write(const File& file, const Content& content) {
 
 void FaultyFileWrites::rename(const File& from, const File& to) {
     const std::scoped_lock lock(mutex_);
-    if (notToRename_ == from)
+    if (notToRename_ == from || (!failingPrefix_.isEmpty() && to.name().startsWith(failingPrefix_)))
         throw diskFull(to);
     disk_->rename(from, to);
 }

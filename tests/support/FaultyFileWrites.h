@@ -24,6 +24,9 @@ public:
     /// `nth` counts the file writes from now on; 1 is the next.
     void failOnce(int nth = 1, Fault fault = Fault::Refused);
     void failFrom(int nth = 1, Fault fault = Fault::Refused);
+    /// From now on until `heal`, every file whose name begins so keeps its old content, as on a
+    /// disk that has room for the others; the draft is written, but does not get the name.
+    void failFilesNamed(const QString& prefix);
     void heal();
     /// Writes so far, failed ones included.
     int writeCount() const;
@@ -41,6 +44,7 @@ private:
     int lastFailing_ = 0;
     Fault fault_ = Fault::Refused;
     std::optional<File> notToRename_;
+    QString failingPrefix_;
 };
 
 } // namespace tavelin

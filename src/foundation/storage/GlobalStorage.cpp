@@ -2,6 +2,7 @@
 
 #include "foundation/storage/DeviceIdentifier.h"
 #include "foundation/storage/Encrypt.h"
+#include "foundation/storage/StorageNotice.h"
 #include "runtime/core/Services.h"
 #include "runtime/host/Application.h"
 #include "runtime/io/DeferredWrite.h"
@@ -68,6 +69,8 @@ struct Stores : Object {
             writeError = "The device identifier cannot be stored";
         else if (!first.flush())
             writeError = first.writeError();
+        if (!writeError.isEmpty())
+            StorageNotice::writeFailed(writeError);
         return written;
     }
 
@@ -121,6 +124,8 @@ struct Stores : Object {
             if (!store->writeError().isEmpty() && !store->flush())
                 writeError = store->writeError();
         }
+        if (!writeError.isEmpty())
+            StorageNotice::writeFailed(writeError);
     }
 
     void writeOutIfAsked() {

@@ -1,5 +1,6 @@
 #include "foundation/storage/SavedDataFiles.h"
 
+#include "foundation/storage/StorageNotice.h"
 #include "runtime/core/Date.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Log.h"
@@ -8,9 +9,13 @@ namespace tavelin {
 
 namespace {
 
-void attempt(const std::function<void()>& step) {
-    if (const QString failure = failureOf(step); !failure.isEmpty())
-        Log::debug("SavedData2 SetUp error : " + failure);
+bool attempt(const std::function<void()>& step) {
+    const QString failure = failureOf(step);
+    if (failure.isEmpty())
+        return true;
+    Log::debug("SavedData2 SetUp error : " + failure);
+    StorageNotice::writeFailed(failure);
+    return false;
 }
 
 // A journal left beside the target would be played back into the copy.
@@ -21,11 +26,12 @@ void copyDatabase(const File& source, const File& target) {
 
 } // namespace
 
-std::optional<SqlConnection> SavedDataFiles::openReadCopy(const QByteArray& key) const {
+std::optional<SqlConnection> SavedDataFiles::openReadCopy(const QByteArray& key) {
     for (const bool firstTry : {true, false}) {
-        attempt([&] { refreshReadCopy(key); });
+        // The read copy is then older than the working copy, which is whole.
+        readsWorkingCopy_ = !attempt([&] { refreshReadCopy(key); }) && workingCopy().exists();
         try {
-            return SqlConnection(readCopy(), key);
+            return SqlConnection(readsWorkingCopy_ ? workingCopy() : readCopy(), key);
         } catch (const RuntimeError& error) {
             Log::debug("Error happend : " + error.text());
         }

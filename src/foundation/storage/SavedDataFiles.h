@@ -10,8 +10,12 @@ class SavedDataFiles {
 public:
     /// Brings the read copy up to date and opens it. When it cannot be opened, the working copy is
     /// set aside and the table starts empty; none when even that fails.
-    std::optional<SqlConnection> openReadCopy(const QByteArray& key) const;
+    /// When the read copy cannot be brought up to date, as on a full disk, the working copy is
+    /// opened in its place, and `readsWorkingCopy` tells so.
+    std::optional<SqlConnection> openReadCopy(const QByteArray& key);
     void ensureWorkingCopy() const;
+    /// The run reads the working copy, which must then take no writes.
+    bool readsWorkingCopy() const { return readsWorkingCopy_; }
 
     File workingCopy() const { return folder_.resolvePath("updatedSaves2"); }
 
@@ -21,6 +25,7 @@ private:
     void startOver() const;
 
     File folder_ = File::applicationStorageDirectory().resolvePath("DB");
+    bool readsWorkingCopy_ = false;
 };
 
 } // namespace tavelin

@@ -1,5 +1,6 @@
 #include "foundation/storage/SavedDataQueue.h"
 
+#include "foundation/storage/StorageNotice.h"
 #include "runtime/core/Log.h"
 
 #include <QCryptographicHash>
@@ -20,6 +21,11 @@ void SavedDataQueue::open(const File& workingCopy, const QByteArray& key,
     connection_.open(workingCopy, key, {this, opened});
     // A working copy from an earlier run lacks a table whose name is new.
     connection_.transact(table.creation(), nullptr);
+}
+
+void SavedDataQueue::keepInMemory(const QString& why) {
+    openFailed_ = true;
+    Log::warning("Offline copies are not kept in this run: " + why);
 }
 
 void SavedDataQueue::add(const SavedDataQueeItem& item, const SavedDataTable& table) {
@@ -67,8 +73,10 @@ void SavedDataQueue::writeNext() {
     writing_ = true;
     const auto written = [this, number = waiting_.front().number](const QString& failure) {
         writing_ = false;
-        if (!failure.isEmpty())
+        if (!failure.isEmpty()) {
+            StorageNotice::writeFailed(failure);
             return Log::warning("An offline copy was not written: " + failure);
+        }
         // Not simply the first: a newer value of its id may have taken it out meanwhile.
         std::erase_if(waiting_, [&](const Write& write) { return write.number == number; });
         writeNext();
@@ -87,6 +95,7 @@ void SavedDataQueue::drain() {
     if (const QString failure = connection_.transactNow(std::move(statements));
         !failure.isEmpty()) {
         leftOver_->soon();
+        StorageNotice::writeFailed(failure);
         return Log::warning("The offline copies were not written: " + failure);
     }
     waiting_.clear();

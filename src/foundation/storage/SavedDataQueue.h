@@ -14,6 +14,8 @@ namespace tavelin {
 class SavedDataQueue : public Object {
 public:
     void open(const File& workingCopy, const QByteArray& key, const SavedDataTable& table);
+    /// In place of `open`: what is saved in this run stays in memory.
+    void keepInMemory(const QString& why);
 
     /// Also starts the queue again after a write has failed.
     void add(const SavedDataQueeItem& item, const SavedDataTable& table);

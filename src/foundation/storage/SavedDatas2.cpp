@@ -30,6 +30,10 @@ QByteArray databaseKey() {
 struct OpenDatabase {
     OpenDatabase() {
         createTable();
+        if (files.readsWorkingCopy()) {
+            queue.keepInMemory("the read copy could not be brought up to date");
+            return;
+        }
         files.ensureWorkingCopy();
         queue.open(files.workingCopy(), key, table());
     }

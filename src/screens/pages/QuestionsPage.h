@@ -5,6 +5,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SingleTaps.h"
 #include "screens/elements/ControlRow.h"
+#include "screens/questions/QuestionAttachments.h"
 
 #include <optional>
 
@@ -83,7 +84,7 @@ private:
     /// Set when the form is handed over.
     std::optional<Ending> ending_;
     /// Why the form goes without one of its files; empty when it has them all.
-    QString fileFailure_;
+    WriteFailure fileFailure_;
 };
 
 } // namespace tavelin

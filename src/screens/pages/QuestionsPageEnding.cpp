@@ -65,18 +65,19 @@ void QuestionsPage::store(OnFailure onFailure) {
     if (handOver()) {
         if (fileFailure_.isEmpty())
             return leave();
-        return showWriteFailure("file_not_stored", fileFailure_, {}, {this, &QuestionsPage::leave});
+        return showWriteFailure(fileFailure_.headline, fileFailure_.reason, {},
+                                {this, &QuestionsPage::leave});
     }
     const SmartObject& texts = Contents::lang().t;
     const QString reason = Manager::feedBackManager()->writeError();
     if (onFailure == OnFailure::Stay)
-        return showWriteFailure("form_not_stored", reason, texts["next_tries_again"]);
+        return showWriteFailure(texts["form_not_stored"], reason, texts["next_tries_again"]);
     // The manager goes on uploading the form, and writes it with whatever is stored next.
     const auto tryOnceMoreAndLeave = [this] {
         handOver();
         leave();
     };
-    showWriteFailure("form_not_stored", reason, texts["keep_app_open"],
+    showWriteFailure(texts["form_not_stored"], reason, texts["keep_app_open"],
                      {this, tryOnceMoreAndLeave});
 }
 

@@ -4,6 +4,7 @@
 #include "content/pages/Contents.h"
 #include "foundation/device/DevicePrefrence.h"
 #include "foundation/display/Obj.h"
+#include "foundation/storage/StorageNotice.h"
 #include "media/camera/DeviceImage.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Services.h"
@@ -29,10 +30,19 @@ constexpr int beforeThePage = 1;
 
 } // namespace
 
-void showWriteFailure(const QString& textId, const QString& reason, const QString& advice,
+void showWriteFailure(const QString& headline, const QString& reason, const QString& advice,
                       const Callback<>& onClose) {
-    // What stands before the system's reason is a path, of no use to the member.
-    const QStringList lines{Contents::lang().t[textId], reason.section(": ", -1), advice};
+    // The system's reason is in English, and goes to the log alone.
+    QString why;
+    if (StorageNotice::isWantOfRoom(reason)) {
+        why = Contents::lang().t["storage_full"];
+        StorageNotice::told();
+    } else if (!reason.isEmpty()) {
+        why = Contents::lang().t["storage_refused"];
+    }
+    if (!reason.isEmpty())
+        Log::warning("The member is told of a failed write: " + reason);
+    const QStringList lines{headline, why, advice};
     Hints::show(lines.join(u'\n').trimmed(), {.delyTime = 0, .onClose = onClose});
 }
 
@@ -89,13 +99,13 @@ void QuestionAttachments::record(const Question& question) {
     unwrittenRecordings_.erase(question->Item->Id);
 }
 
-QString QuestionAttachments::close() {
+WriteFailure QuestionAttachments::close() {
     isClosed_ = true;
     const Ref<FeedbackManager> manager = Manager::feedBackManager();
     manager->stopRecording();
     for (const auto& [itemId, wave] : std::exchange(unwrittenRecordings_, {})) {
         if (!manager->attachFileForCurrenQuestion(wave, ".wav", recorded_.at(itemId)))
-            untoldFailure_ = manager->writeError();
+            untoldFailure_ = {recordingHeadline(recorded_.at(itemId)), manager->writeError()};
     }
     return std::exchange(untoldFailure_, {});
 }
@@ -146,7 +156,8 @@ bool QuestionAttachments::attach(const Question& question, const QByteArray& byt
     const bool isWritten =
         Manager::feedBackManager()->attachFileForCurrenQuestion(bytes, extension, question);
     if (!isWritten)
-        writeFailed();
+        writeFailed(
+            {Contents::lang().t["file_not_stored"], Manager::feedBackManager()->writeError()});
     return isWritten;
 }
 
@@ -178,19 +189,27 @@ void QuestionAttachments::recordingLost(const RecordingLostEvent& event) {
         return;
     unwrittenRecordings_[event.formItemId] = event.wave;
     if (!isClosed_)
-        writeFailed();
+        writeFailed({recordingHeadline(recorded_.at(event.formItemId)),
+                     Manager::feedBackManager()->writeError()});
 }
 
-void QuestionAttachments::writeFailed() {
-    untoldFailure_ = Manager::feedBackManager()->writeError();
+QString QuestionAttachments::recordingHeadline(const Question& question) {
+    // The question on screen may be another by now.
+    return QString(Contents::lang().t["recording_not_stored"]).replace("%1", question->Item->Title);
+}
+
+void QuestionAttachments::writeFailed(const WriteFailure& failure) {
+    untoldFailure_ = failure;
     PopMenu1::popDispatcher().addEventListener(PopMenuEvent::POP_CLOSED, this,
                                                &QuestionAttachments::tellFailure);
     tellFailure();
 }
 
 void QuestionAttachments::tellFailure() {
-    if (!untoldFailure_.isEmpty() && !Hints::isOpen())
-        showWriteFailure("file_not_stored", std::exchange(untoldFailure_, {}));
+    if (!untoldFailure_.isEmpty() && !Hints::isOpen()) {
+        const WriteFailure failure = std::exchange(untoldFailure_, {});
+        showWriteFailure(failure.headline, failure.reason);
+    }
 }
 
 } // namespace tavelin

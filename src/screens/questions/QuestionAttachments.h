@@ -12,6 +12,13 @@ class KeyboardEvent;
 class LightImage;
 class RecordingLostEvent;
 
+/// A write that the member has to hear of: what was not stored, and the system's reason.
+struct WriteFailure {
+    QString headline;
+    QString reason;
+    bool isEmpty() const { return headline.isEmpty(); }
+};
+
 /// The photographs, picked files and recordings of one interview. Each goes to the question that it
 /// was started for, whichever shows when it arrives. The member is told of one that the disk
 /// refuses; such a recording, which cannot be made again, is kept and tried once more at the end.
@@ -32,9 +39,9 @@ public:
 
     /// Stores the running recording and those that the disk refused. A photograph that is still
     /// being prepared goes to the same form when it is ready; anything else that arrives from now
-    /// on is dropped, since the manager would open a new form for it. Answers the reason of a
-    /// failure that the caller has to tell the member, if there is one.
-    QString close();
+    /// on is dropped, since the manager would open a new form for it. Answers a failure that the
+    /// caller has to tell the member, if there is one.
+    WriteFailure close();
 
 private:
     void keyPressed(KeyboardEvent& event);
@@ -44,8 +51,9 @@ private:
     void photographTaken(const Question& question, const QByteArray& bytes);
     void preview(const QByteArray& bytes);
     void recordingLost(const RecordingLostEvent& event);
-    void writeFailed();
+    void writeFailed(const WriteFailure& failure);
     void tellFailure();
+    static QString recordingHeadline(const Question& question);
 
     Ref<LightImage> preview_;
     Ref<DisplayObjectContainer> fullScreen_;
@@ -54,13 +62,14 @@ private:
     std::map<int, QByteArray> photographs_;
     std::map<int, Question> recorded_;
     std::map<int, QByteArray> unwrittenRecordings_;
-    QString untoldFailure_;
+    WriteFailure untoldFailure_;
     int shownItemId_ = -1;
     bool isClosed_ = false;
 };
 
-/// A message that stays until it is closed: the text of that id, why, and what to do about it.
-void showWriteFailure(const QString& textId, const QString& reason, const QString& advice = {},
+/// A message that stays until it is closed: what was not stored, why in the member's words, and
+/// what to do about it. The system's reason goes to the log.
+void showWriteFailure(const QString& headline, const QString& reason, const QString& advice = {},
                       const Callback<>& onClose = nullptr);
 
 } // namespace tavelin

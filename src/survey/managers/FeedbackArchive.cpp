@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* id_feedbacks = "id_feedbacks";
 constexpr const char* id_openFeedback = "id_openFeedback";
+constexpr const char* id_waitingFeedbacks = "id_waitingFeedbacks";
 constexpr const char* id_lastArchivedFeedbackId = "id_lastArchivedFeedbackId";
 
 /// Drawn once for each device, so that two devices that finish a form in the same millisecond
@@ -25,6 +26,11 @@ bool isUnusable(const Ref<LocalArchivedFeedback>& entry) {
     return !entry->form || !entry->form->FormFill || entry->fillId().isEmpty();
 }
 
+bool holds(const RecordList<LocalArchivedFeedback>& entries, const QString& fillId) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const auto& each) { return each->fillId() == fillId; });
+}
+
 } // namespace
 
 FeedbackArchive::FeedbackArchive(const QString& memberUniqueId) {
@@ -32,9 +38,15 @@ FeedbackArchive::FeedbackArchive(const QString& memberUniqueId) {
         return;
     storageId_ = id_feedbacks + (u'-' + memberUniqueId);
     openId_ = id_openFeedback + (u'-' + memberUniqueId);
+    waitingId_ = id_waitingFeedbacks + (u'-' + memberUniqueId);
     if (const QVariant stored = GlobalStorage::load(storageId_); stored.isValid())
         load(stored);
+    for (const Ref<LocalArchivedFeedback>& entry : entries)
+        archived_.insert(entry->fillId());
+    takeWaiting();
     takeOpenForm();
+    if (!isArchived())
+        store();
 }
 
 Ref<LocalArchivedFeedback> FeedbackArchive::openForm() const {
@@ -42,56 +54,97 @@ Ref<LocalArchivedFeedback> FeedbackArchive::openForm() const {
     return last && !last->isCompleted && !last->isLocalDemo ? last : nullptr;
 }
 
+RecordList<LocalArchivedFeedback> FeedbackArchive::stoppedEntries() const {
+    RecordList<LocalArchivedFeedback> stopped = entries;
+    if (current() && !current()->isCompleted)
+        stopped.pop_back();
+    return stopped;
+}
+
+bool FeedbackArchive::isArchived() const {
+    const RecordList<LocalArchivedFeedback> stopped = stoppedEntries();
+    return std::all_of(stopped.begin(), stopped.end(), [&](const auto& entry) {
+        return entry->isLocalDemo || archived_.contains(entry->fillId());
+    });
+}
+
 bool FeedbackArchive::store() {
     if (storageId_.isEmpty())
         return false;
-    RecordList<LocalArchivedFeedback> stopped = entries;
-    const bool isOpen = current() && !current()->isCompleted;
-    if (isOpen)
-        stopped.pop_back();
+    const RecordList<LocalArchivedFeedback> stopped = stoppedEntries();
     // Most upload passes change nothing; the store writes a text that it holds already no more.
     if (!GlobalStorage::saveText(storageId_, JSONParser::stringifyUtf8(stopped)))
-        return false;
-    holdsStopped_ = false;
+        return keepWaiting(stopped);
+    archived_.clear();
+    for (const Ref<LocalArchivedFeedback>& entry : stopped)
+        archived_.insert(entry->fillId());
+    if (!waiting_.isEmpty() && GlobalStorage::removeApart(waitingId_)) {
+        waiting_.clear();
+        waitingText_.clear();
+    }
     // A form that has just joined the archive may stay where it lay while open, which costs a
     // write less; the next form takes that place, and a start passes over it. One that was
     // dropped must go.
-    const auto isSlotForm = [&](const Ref<LocalArchivedFeedback>& entry) {
-        return entry->fillId() == slotFillId_;
-    };
-    if (!isOpen && !slotFillId_.isEmpty() &&
-        std::none_of(stopped.begin(), stopped.end(), isSlotForm))
+    const bool isOpen = stopped.size() != entries.size();
+    if (!isOpen && !slotFillId_.isEmpty() && !archived_.contains(slotFillId_))
         emptySlot();
     return true;
+}
+
+bool FeedbackArchive::keepWaiting(const RecordList<LocalArchivedFeedback>& stopped) {
+    RecordList<LocalArchivedFeedback> lacking;
+    QSet<QString> ids;
+    for (const Ref<LocalArchivedFeedback>& entry : stopped) {
+        if (!entry->isLocalDemo && !archived_.contains(entry->fillId())) {
+            lacking.push_back(entry);
+            ids.insert(entry->fillId());
+        }
+    }
+    if (lacking.empty())
+        return true;
+    QString text = JSONParser::stringify(lacking);
+    if (text == waitingText_)
+        return true;
+    // A failed write leaves the list that was there, whose forms still wait.
+    if (!GlobalStorage::saveApart(waitingId_, text, GlobalStorage::IfUnwritten::KeepOlder))
+        return false;
+    waiting_ = std::move(ids);
+    waitingText_ = std::move(text);
+    return true;
+}
+
+bool FeedbackArchive::isKeptNowhere(const QString& fillId) const {
+    return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+        return entry->fillId() == fillId && entry->isCompleted && !entry->isLocalDemo &&
+               !archived_.contains(fillId) && !waiting_.contains(fillId);
+    });
 }
 
 bool FeedbackArchive::storeOpen() {
     if (storageId_.isEmpty())
         return false;
-    // A stopped form in the open form's place goes to the archive first.
-    if (holdsStopped_ && !store())
+    if (!isArchived())
+        store();
+    // What lies there is all that the disk has of a stopped form.
+    if (!slotFillId_.isEmpty() && isKeptNowhere(slotFillId_))
         return false;
     const Ref<LocalArchivedFeedback> open = openForm();
     if (open)
-        return storeAlone(open, GlobalStorage::IfUnwritten::KeepOlder);
+        return storeAlone(open);
     if (!slotFillId_.isEmpty())
         emptySlot();
     return slotFillId_.isEmpty();
 }
 
-bool FeedbackArchive::keepStopped() {
-    const Ref<LocalArchivedFeedback> last = current();
-    if (storageId_.isEmpty() || !last || !last->isCompleted || last->isLocalDemo)
-        return false;
-    holdsStopped_ = true;
-    return storeAlone(last, GlobalStorage::IfUnwritten::RemoveOlder);
+void FeedbackArchive::forgetOpenCopy(const QString& fillId) {
+    if (!storageId_.isEmpty() && slotFillId_ == fillId && isKeptNowhere(fillId))
+        emptySlot();
 }
 
-bool FeedbackArchive::storeAlone(const Ref<LocalArchivedFeedback>& entry,
-                                 GlobalStorage::IfUnwritten ifUnwritten) {
+bool FeedbackArchive::storeAlone(const Ref<LocalArchivedFeedback>& entry) {
     slotFillId_ = entry->fillId();
     const RecordList<LocalArchivedFeedback> alone{entry};
-    return GlobalStorage::saveApart(openId_, JSONParser::stringify(alone), ifUnwritten);
+    return GlobalStorage::saveApart(openId_, JSONParser::stringify(alone));
 }
 
 QString FeedbackArchive::newFillId() {
@@ -119,6 +172,26 @@ void FeedbackArchive::emptySlot() {
         slotFillId_.clear();
 }
 
+void FeedbackArchive::takeWaiting() {
+    const QVariant stored = GlobalStorage::loadApart(waitingId_);
+    if (!stored.isValid())
+        return;
+    RecordList<LocalArchivedFeedback> kept;
+    const bool isRead = failureOf([&] { JSONParser::parse(stored.toString(), kept); }).isEmpty() &&
+                        std::none_of(kept.begin(), kept.end(), isUnusable);
+    if (!isRead) {
+        setAside(stored);
+        GlobalStorage::removeApart(waitingId_);
+        return;
+    }
+    for (const Ref<LocalArchivedFeedback>& entry : kept) {
+        waiting_.insert(entry->fillId());
+        // The archive has it already when only the removal of this list did not happen.
+        if (entry->isCompleted && !holds(entries, entry->fillId()))
+            entries.push_back(entry);
+    }
+}
+
 void FeedbackArchive::takeOpenForm() {
     const QVariant stored = GlobalStorage::loadApart(openId_);
     if (!stored.isValid())
@@ -133,16 +206,10 @@ void FeedbackArchive::takeOpenForm() {
     }
     const Ref<LocalArchivedFeedback>& entry = kept.front();
     slotFillId_ = entry->fillId();
-    // The archive has it already when only the removal of this copy did not happen.
-    if (std::any_of(entries.begin(), entries.end(),
-                    [&](const auto& each) { return each->fillId() == entry->fillId(); }))
-        return;
-    entries.push_back(entry);
-    // Its store failed after it was stopped.
-    if (entry->isCompleted) {
-        holdsStopped_ = true;
-        store();
-    }
+    // A form that has stopped lies here as it was while open, until the next form comes. Earlier
+    // versions also kept a stopped form here whose store had failed.
+    if (!holds(entries, entry->fillId()))
+        entries.push_back(entry);
 }
 
 void FeedbackArchive::setAside(const QVariant& stored) const {

@@ -79,7 +79,7 @@ bool FeedbackManager::StopFeedback(const Answers& answeredQuestions, bool isComp
     const Ref<LocalArchivedFeedback> last = currentForm();
     if (last->isCompleted && last->form->FormFill->ProjectFormFillStatusType == status &&
         last->form->Items == answeredQuestions)
-        return storeStoppedForm();
+        return storeStoppedForm() || last->isSent;
 
     const Ref<LocalArchivedFeedback> entry = openForm();
     Header& header = *entry->form->FormFill;
@@ -257,10 +257,12 @@ void FeedbackManager::keepSoon() {
 
 bool FeedbackManager::storeStoppedForm() {
     keeping_->cancel();
-    if (archive_->store())
-        return true;
-    writeError_ = GlobalStorage::writeError();
-    return archive_->keepStopped();
+    const bool isKept = archive_->store();
+    if (!archive_->isArchived())
+        writeError_ = GlobalStorage::writeError();
+    if (!isKept)
+        archive_->forgetOpenCopy(archive_->current()->fillId());
+    return isKept;
 }
 
 bool FeedbackManager::addFile(const QByteArray& bytes, const QString& extension, int formItemId) {

@@ -41,8 +41,10 @@ public:
     void updateSamplingTable(quint32 X, quint32 Y);
     void updateLocation(const Ref<LocationCodeViewModel>& locationCode);
     /// Attaches a running recording, closes the form and starts its upload. True when the form is
-    /// on the disk. After false it is in memory only, and the interviewer should be told; it is
-    /// uploaded all the same, and the same call again only repeats the attempt to store it.
+    /// on the disk, in the archive or, when that cannot be written, in the small list of forms
+    /// that wait for it. After false it is in memory only, and the interviewer should be told; it
+    /// is uploaded all the same, and the same call again repeats the attempt to store it, and is
+    /// true once the server has the form.
     /// The form shares the answer records, which the caller must leave alone from now on.
     bool StopFeedback(const Answers& answeredQuestions, bool isCompleted = true);
     /// Takes the answers of the open real form as they are now; they are on the disk within
@@ -73,7 +75,8 @@ public:
                         const Ref<FormItemGenerationDataViewModel>& question);
     /// The fill id of the current form; empty when there is none.
     QString currentFillId() const;
-    /// Why the last form or file that could not be written was not.
+    /// Why the last form or file that could not be written was not: for a form, also when it
+    /// waits outside the archive.
     const QString& writeError() const { return writeError_; }
 
     /// A row for each form of those todos, or of all, newest first, with its

@@ -1,6 +1,7 @@
 #include "foundation/storage/SavedDatas2.h"
 
 #include "foundation/storage/DeviceIdentifier.h"
+#include "foundation/storage/StorageNotice.h"
 #include "runtime/host/Application.h"
 #include "runtime/io/KeyValueStore.h"
 #include "runtime/io/SqlConnection.h"
@@ -144,6 +145,30 @@ TEST_F(SavedDatas2Test, AStartUpCopyThatIsCutOffLosesNothing) {
     EXPECT_EQ(SavedDatas2::load("first"), "1");
     restart(Ending::Crash);
     EXPECT_EQ(SavedDatas2::load("second"), "2");
+}
+
+// On a full disk: the working copy is whole, and newer than the read copy.
+TEST_F(SavedDatas2Test, AReadCopyThatCannotBeBroughtUpToDateLeavesTheRunReadingTheWorkingCopy) {
+    SavedDatas2::save("first", "1");
+    restart();
+    SavedDatas2::save("second", "2");
+    restart();
+    for (const char* refused : {"saves3", ""}) {
+        SCOPED_TRACE(refused);
+        FaultyFileWrites& disk = FaultyFileWrites::install();
+        if (*refused)
+            disk.failFilesNamed(refused);
+        else
+            disk.failFrom(1);
+        EXPECT_EQ(SavedDatas2::load("first"), "1");
+        EXPECT_EQ(SavedDatas2::load("second"), "2");
+        EXPECT_TRUE(StorageNotice::isFull());
+        SavedDatas2::save("second", "of this run");
+        EXPECT_EQ(SavedDatas2::load("second"), "of this run");
+        restart();
+    }
+    EXPECT_EQ(SavedDatas2::load("second"), "2");
+    EXPECT_FALSE(StorageNotice::isFull());
 }
 
 TEST_F(SavedDatas2Test, WithoutAnyFileValuesAreServedFromMemory) {

@@ -37,9 +37,14 @@ protected:
         return QDir(scratchPath("received/" + server.receivedForms().firstKey()))
             .entryList(QDir::Files, QDir::Name);
     }
+    /// In Persian alone: what was not stored, that the device is full, and what to do.
     bool reportsFailure(const QString& textId, const QString& adviceId = {}) {
         const QString advice = adviceId.isEmpty() ? QString() : u'\n' + text(adviceId);
-        return dialogShows(text(textId) + "\nNo space left on device" + advice);
+        return dialogShows(text(textId) + u'\n' + text("storage_full") + advice);
+    }
+    QString recordingOf(int question) {
+        return text("recording_not_stored")
+            .replace("%1", sample.form->Items->Items.at(question - 1)->Item->Title);
     }
 };
 
@@ -189,6 +194,29 @@ TEST_F(KeepingAnswers, AFormThatTheDiskRefusesHoldsThePageAndStaysOneForm) {
     EXPECT_EQ(receivedStatus(), 1);
 }
 
+// The archive is megabytes after a month, and the small files still fit.
+TEST_F(KeepingAnswers, AnArchiveWithoutRoomTellsOnceAndLetsTheFormsGo) {
+    sample.add(Single, 1);
+    FaultyFileWrites::install().failFilesNamed("MyGlobalStoragebigData");
+    openDetailPage();
+    for (int interview = 0; interview < 2; ++interview) {
+        SCOPED_TRACE(interview);
+        startForm();
+        tap(option(0));
+        submit();
+        EXPECT_EQ(pageId(), "form_detail_page");
+        settle();
+        if (interview == 0) {
+            EXPECT_TRUE(dialogShows("storage_full"));
+            saveShot("storage-full");
+            tapDialogButton("back");
+        }
+        EXPECT_FALSE(PopMenu1::isOpen());
+    }
+    pass(2000);
+    EXPECT_EQ(server.receivedForms().size(), 2);
+}
+
 TEST_F(KeepingAnswers, ADiskThatNeverRecoversDoesNotTrapTheMember) {
     auto& disk = FaultyFileWrites::install();
     sample.add(Single, 1);
@@ -239,7 +267,8 @@ TEST_F(KeepingAnswers, ARecordingThatTheDiskRefusesIsTriedAgainAtTheEnd) {
     begin();
     disk.failOnce();
     next();
-    EXPECT_TRUE(reportsFailure("file_not_stored"));
+    EXPECT_TRUE(reportsFailure(recordingOf(1)));
+    saveShot("recording-not-stored");
     tapDialogButton("back");
     disk.failOnce();
     submit();

@@ -1,5 +1,6 @@
 #include "foundation/dates/LocalDate.h"
 #include "foundation/storage/GlobalStorage.h"
+#include "foundation/storage/StorageNotice.h"
 #include "runtime/host/Application.h"
 #include "support/FaultyFileWrites.h"
 #include "survey/SurveyTest.h"
@@ -178,6 +179,85 @@ TEST_F(FeedbackArchiveTest, AConfirmedFormWhoseStoreFailedNeverComesBackAsLeftEa
         EXPECT_EQ((*found)->form->Items.size(), 2u);
     }
     EXPECT_EQ(archived().size(), 2);
+}
+
+/// The archive is megabytes after a month; the small files still fit. Each form is stopped in one
+/// of the three ways, and the next one follows.
+TEST_F(FeedbackArchiveTest, EveryFormThatTheArchiveCannotTakeWaitsForItAndArrivesOnce) {
+    enum class Stop { Confirmed, ByTheNextStart, AsLeftAtTheNextRun };
+    const struct {
+        Stop firstStop;
+        bool roomBeforeTheKill;
+    } cases[] = {
+        {Stop::Confirmed, false},
+        {Stop::ByTheNextStart, false},
+        {Stop::AsLeftAtTheNextRun, false},
+        {Stop::Confirmed, true},
+    };
+    const auto refuseTheArchive = [] {
+        FaultyFileWrites::install().failFilesNamed("MyGlobalStoragebigData");
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << int(each.firstStop) << each.roomBeforeTheKill);
+        service<Application>().setActive(true);
+        refuseTheArchive();
+        const qsizetype before = archived().size();
+        const QString first = startForm();
+        forms()->keepAnswers(answers("first"));
+        advance(FeedbackManager::keepingDelay);
+        if (each.firstStop == Stop::Confirmed) {
+            EXPECT_TRUE(forms()->StopFeedback(answers("first")));
+            EXPECT_FALSE(forms()->writeError().isEmpty());
+        } else if (each.firstStop == Stop::AsLeftAtTheNextRun) {
+            restart(Ending::Crash);
+            refuseTheArchive();
+            launch();
+            settle();
+        }
+        const QString second = startForm();
+        forms()->keepAnswers(answers("second"));
+        advance(FeedbackManager::keepingDelay);
+        EXPECT_TRUE(forms()->StopFeedback(answers("second")));
+        EXPECT_TRUE(StorageNotice::isFull());
+        if (each.roomBeforeTheKill) {
+            FaultyFileWrites::install();
+            service<Application>().setActive(false);
+        }
+        relaunch(Ending::Crash);
+        // Twice, since the list of waiting forms goes only after the archive has them.
+        for (int run = 0; run < 2; ++run) {
+            const RecordList<LocalArchivedFeedback> entries = archived();
+            ASSERT_EQ(entries.size(), before + 2);
+            EXPECT_EQ(entries[0]->fillId(), second);
+            EXPECT_EQ(entries[1]->fillId(), first);
+            const bool isConfirmed = each.firstStop == Stop::Confirmed;
+            EXPECT_EQ(entries[1]->form->FormFill->ProjectFormFillStatusType,
+                      isConfirmed ? ProjectFormFillViewModel::completed
+                                  : ProjectFormFillViewModel::left);
+            EXPECT_EQ(entries[0]->form->FormFill->ProjectFormFillStatusType,
+                      ProjectFormFillViewModel::completed);
+            EXPECT_EQ(entries[1]->form->Items.at(0)->Value, "first");
+            EXPECT_EQ(entries[0]->form->Items.at(0)->Value, "second");
+            relaunch(Ending::Crash);
+        }
+    }
+    server.behave();
+    relaunch();
+    passSeconds(2);
+    EXPECT_EQ(server.receivedForms().size(), 8);
+}
+
+/// Nothing can be written, but the server takes the form from memory: the same stop again, as the
+/// member taps Next once more, no longer says that it is lost.
+TEST_F(FeedbackArchiveTest, AFormThatTheServerTookFromMemoryCountsAsKept) {
+    server.behave();
+    startForm();
+    FaultyFileWrites::install().failFrom(1);
+    const FeedbackManager::Answers given = answers("from memory");
+    EXPECT_FALSE(forms()->StopFeedback(given));
+    passSeconds(2);
+    ASSERT_EQ(server.receivedForms().size(), 1);
+    EXPECT_TRUE(forms()->StopFeedback(given));
 }
 
 TEST_F(FeedbackArchiveTest, ACrashDropsADemoAndAFormWithoutAnswers) {
