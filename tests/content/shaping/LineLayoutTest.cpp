@@ -5,6 +5,7 @@
 #include "runtime/text/TextLayout.h"
 #include "support/FriBidiOrder.h"
 #include "support/RuntimeTest.h"
+#include "support/WordGaps.h"
 
 #include <QRandomGenerator>
 
@@ -66,27 +67,14 @@ TEST_F(LineLayoutTest, WidensEveryGapOfAJustifiedLineAlike) {
         field->setWidth(width);
         const QStringList lines = layOut(text, {.justify = true});
         ASSERT_GT(lines.size(), 1) << width;
-        qsizetype start = 0;
-        for (const QString& line : lines.first(lines.size() - 1)) {
-            std::vector<double> gaps;
-            double left = width;
-            double right = 0;
-            std::optional<double> wordEnd;
-            for (qsizetype i = 0; i < line.size(); ++i) {
-                const QRectF box = field->charBoundaries(start + i).value_or(QRectF());
-                if (line[i] == u' ' || box.width() == 0)
-                    continue;
-                if (wordEnd && line[i - 1] == u' ')
-                    gaps.push_back(box.left() - *wordEnd);
-                wordEnd = box.right();
-                left = std::min(left, box.left());
-                right = std::max(right, box.right());
-            }
-            start += line.size() + 1;
+        const QStringList full = lines.first(lines.size() - 1);
+        const std::vector<LineSpan> spans = spansOfLines(*field, full);
+        for (size_t k = 0; k < spans.size(); ++k) {
+            const std::vector<double>& gaps = spans[k].gaps;
             ASSERT_FALSE(gaps.empty());
             const auto [narrowest, widest] = std::minmax_element(gaps.begin(), gaps.end());
-            EXPECT_NEAR(*narrowest, *widest, 0.5) << width << ' ' << line.toStdString();
-            EXPECT_NEAR(right - left, width - 2 * TextLayout::gutter, 3) << width;
+            EXPECT_NEAR(*narrowest, *widest, 0.5) << width << ' ' << full[k].toStdString();
+            EXPECT_NEAR(spans[k].right - spans[k].left, width - 2 * TextLayout::gutter, 3) << width;
         }
     }
 }

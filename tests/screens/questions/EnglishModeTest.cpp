@@ -2,7 +2,6 @@
 // person.
 
 #include "content/pages/Contents.h"
-#include "drive/Commands.h"
 #include "runtime/text/TextField.h"
 #include "screens/questions/InterviewTest.h"
 #include "support/FakeCamera.h"
@@ -22,18 +21,6 @@ protected:
                        "<defaultlang>en</defaultlang>");
     }
 
-    /// The lines of every text field on the stage, as the display tree gives them.
-    QStringList linesInTree() {
-        QStringList lines;
-        const std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
-            for (const QString& line : node["text"].toString().split(u'\r'))
-                lines += line.trimmed();
-            for (const QJsonValue& child : node["children"].toArray())
-                walk(child.toObject());
-        };
-        walk(Commands(driver(), *stage()).execute("tree")["tree"].toObject());
-        return lines;
-    }
     /// Whether a line shows `text` joined and ordered as FriBidi does for a paragraph that takes
     /// the direction of its first letter.
     bool showsShaped(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Commands.h"
 #include "screens/ScreensTest.h"
 #include "screens/questions/GozineItem.h"
 #include "screens/questions/QuestionCounter.h"
@@ -8,6 +9,8 @@
 #include "widgets/popup/PopMenu1.h"
 
 #include <QJsonArray>
+
+#include <functional>
 
 namespace tavelin {
 
@@ -63,6 +66,19 @@ protected:
     }
     int receivedStatus() {
         return receivedForm()["FormFill"].toObject()["ProjectFormFillStatusType"].toInt();
+    }
+
+    /// The lines of every text field on the stage, as the display tree gives them.
+    QStringList linesInTree() {
+        QStringList lines;
+        const std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+            for (const QString& line : node["text"].toString().split(u'\r'))
+                lines += line.trimmed();
+            for (const QJsonValue& child : node["children"].toArray())
+                walk(child.toObject());
+        };
+        walk(Commands(driver(), *stage()).execute("tree")["tree"].toObject());
+        return lines;
     }
 
     SampleForm sample;

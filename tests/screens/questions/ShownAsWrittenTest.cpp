@@ -4,10 +4,10 @@
 
 #include "content/input/ShapedCopy.h"
 #include "content/pages/Contents.h"
-#include "drive/Commands.h"
 #include "runtime/text/TextLayout.h"
 #include "screens/questions/InterviewTest.h"
 #include "support/FriBidiOrder.h"
+#include "support/WordGaps.h"
 #include "widgets/elements/TextParag.h"
 #include "widgets/fields/PopField.h"
 
@@ -86,21 +86,13 @@ TEST_P(ShownAsWritten, AJustifiedTitleHasEvenGaps) {
     const Ref<TextField> field = find<TextParag>("question_mc")->getTextField();
     const QStringList lines = field->text().split(u'\r');
     ASSERT_GT(lines.size(), 1);
-    qsizetype start = 0;
-    for (const QString& line : lines.first(lines.size() - 1)) {
-        std::vector<double> gaps;
-        std::optional<double> wordEnd;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const QRectF box = field->charBoundaries(start + i).value_or(QRectF());
-            if (line[i] == u' ' || box.width() == 0)
-                continue;
-            if (wordEnd && line[i - 1] == u' ')
-                gaps.push_back(box.left() - *wordEnd);
-            wordEnd = box.right();
-        }
-        start += line.size() + 1;
-        const auto [narrowest, widest] = std::minmax_element(gaps.begin(), gaps.end());
-        EXPECT_NEAR(*narrowest, *widest, 0.5) << line.toStdString();
+    const QStringList full = lines.first(lines.size() - 1);
+    const std::vector<LineSpan> spans = spansOfLines(*field, full);
+    for (size_t k = 0; k < spans.size(); ++k) {
+        ASSERT_FALSE(spans[k].gaps.empty()) << full[k].toStdString();
+        const auto [narrowest, widest] =
+            std::minmax_element(spans[k].gaps.begin(), spans[k].gaps.end());
+        EXPECT_NEAR(*narrowest, *widest, 0.5) << full[k].toStdString();
     }
 }
 
@@ -109,18 +101,6 @@ protected:
     InEnglish() {
         folder.replace("Data/config.xml", "<defaultlang>fa</defaultlang>",
                        "<defaultlang>en</defaultlang>");
-    }
-
-    QStringList linesInTree() {
-        QStringList lines;
-        const std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
-            for (const QString& line : node["text"].toString().split(u'\r'))
-                lines += line.trimmed();
-            for (const QJsonValue& child : node["children"].toArray())
-                walk(child.toObject());
-        };
-        walk(Commands(driver(), *stage()).execute("tree")["tree"].toObject());
-        return lines;
     }
 };
 
