@@ -172,19 +172,27 @@ void FeedbackArchive::emptySlot() {
         slotFillId_.clear();
 }
 
-void FeedbackArchive::takeWaiting() {
-    const QVariant stored = GlobalStorage::loadApart(waitingId_);
+std::optional<RecordList<LocalArchivedFeedback>> FeedbackArchive::takeApart(const QString& id,
+                                                                            qsizetype count) const {
+    const QVariant stored = GlobalStorage::loadApart(id);
     if (!stored.isValid())
-        return;
+        return std::nullopt;
     RecordList<LocalArchivedFeedback> kept;
     const bool isRead = failureOf([&] { JSONParser::parse(stored.toString(), kept); }).isEmpty() &&
+                        (count < 0 || kept.size() == size_t(count)) &&
                         std::none_of(kept.begin(), kept.end(), isUnusable);
-    if (!isRead) {
-        setAside(stored);
-        GlobalStorage::removeApart(waitingId_);
-        return;
-    }
-    for (const Ref<LocalArchivedFeedback>& entry : kept) {
+    if (isRead)
+        return kept;
+    // Until its text lies aside on the disk, the list under `id` is all there is of it.
+    if (setAside(stored))
+        GlobalStorage::removeApart(id);
+    return std::nullopt;
+}
+
+void FeedbackArchive::takeWaiting() {
+    const std::optional<RecordList<LocalArchivedFeedback>> kept = takeApart(waitingId_);
+    for (const Ref<LocalArchivedFeedback>& entry :
+         kept.value_or(RecordList<LocalArchivedFeedback>{})) {
         waiting_.insert(entry->fillId());
         // The archive has it already when only the removal of this list did not happen.
         if (entry->isCompleted && !holds(entries, entry->fillId()))
@@ -193,18 +201,10 @@ void FeedbackArchive::takeWaiting() {
 }
 
 void FeedbackArchive::takeOpenForm() {
-    const QVariant stored = GlobalStorage::loadApart(openId_);
-    if (!stored.isValid())
+    const std::optional<RecordList<LocalArchivedFeedback>> kept = takeApart(openId_, 1);
+    if (!kept)
         return;
-    RecordList<LocalArchivedFeedback> kept;
-    const bool isRead = failureOf([&] { JSONParser::parse(stored.toString(), kept); }).isEmpty() &&
-                        kept.size() == 1 && !isUnusable(kept.front());
-    if (!isRead) {
-        setAside(stored);
-        GlobalStorage::removeApart(openId_);
-        return;
-    }
-    const Ref<LocalArchivedFeedback>& entry = kept.front();
+    const Ref<LocalArchivedFeedback>& entry = kept->front();
     slotFillId_ = entry->fillId();
     // A form that has stopped lies here as it was while open, until the next form comes. Earlier
     // versions also kept a stopped form here whose store had failed.
@@ -212,15 +212,16 @@ void FeedbackArchive::takeOpenForm() {
         entries.push_back(entry);
 }
 
-void FeedbackArchive::setAside(const QVariant& stored) const {
+bool FeedbackArchive::setAside(const QVariant& stored) const {
     qint64 stamp = Date::now().time();
     const auto id = [&] { return storageId_ + "-damaged-" + QString::number(stamp); };
     while (GlobalStorage::load(id()).isValid())
         ++stamp;
-    GlobalStorage::save(id(), stored);
+    const bool isWritten = GlobalStorage::save(id(), stored);
     Log::warning(QStringLiteral("The stored filled forms cannot all be read. Their text is kept "
                                 "under an id that ends in -damaged-%1")
                      .arg(stamp));
+    return isWritten;
 }
 
 } // namespace tavelin

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace tavelin {
 
 /// One member's filled forms, and their JSON text in `GlobalStorage`. The open form is kept apart
@@ -52,7 +54,12 @@ private:
     void takeWaiting();
     void takeOpenForm();
     void emptySlot();
-    void setAside(const QVariant& stored) const;
+    /// True when the text is on the disk under its new id.
+    bool setAside(const QVariant& stored) const;
+    /// The list kept apart under `id`, when it reads whole and, unless `count` is -1, holds that
+    /// many forms. One that does not is set aside and then removed.
+    std::optional<RecordList<LocalArchivedFeedback>> takeApart(const QString& id,
+                                                               qsizetype count = -1) const;
     RecordList<LocalArchivedFeedback> stoppedEntries() const;
     bool keepWaiting(const RecordList<LocalArchivedFeedback>& stopped);
     bool isKeptNowhere(const QString& fillId) const;

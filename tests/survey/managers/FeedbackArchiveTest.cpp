@@ -421,6 +421,36 @@ TEST_F(FeedbackArchiveTest, AnUnreadableArchiveIsSetAside) {
     EXPECT_FALSE(log().contains(uIdAuth));
 }
 
+// Setting a text aside writes the archive's store; while that has no room, the list that cannot be
+// read stays where it lies, or nothing would be left of it after a crash.
+TEST_F(FeedbackArchiveTest, AnUnreadableWaitingListStaysUntilItsTextIsAside) {
+    const QString waitingId = QString("id_waitingFeedbacks-") + uIdAuth;
+    const QString text = R"([{"form":null,"note":")" + QString(300, u'ف') + R"("}])";
+    ASSERT_TRUE(GlobalStorage::saveApart(waitingId, text));
+    for (const bool hasRoom : {false, true}) {
+        SCOPED_TRACE(hasRoom);
+        restart(Ending::Crash);
+        FaultyFileWrites& writes = FaultyFileWrites::install();
+        if (!hasRoom)
+            writes.failFilesNamed("MyGlobalStoragebigData");
+        const qint64 start = clock().now();
+        launch();
+        settle();
+        EXPECT_EQ(GlobalStorage::loadApart(waitingId).isValid(), !hasRoom);
+        if (!hasRoom)
+            continue;
+        std::optional<QVariant> aside;
+        for (qint64 stamp = start; !aside && stamp <= clock().now(); ++stamp) {
+            if (QVariant kept =
+                    GlobalStorage::load(archiveId + "-damaged-" + QString::number(stamp));
+                kept.isValid())
+                aside = kept;
+        }
+        ASSERT_TRUE(aside.has_value());
+        EXPECT_EQ(aside->toString(), text);
+    }
+}
+
 TEST_F(FeedbackArchiveTest, AQuestionKeepsOneFileOfEachExtensionInsideTheFolder) {
     const QString id = startForm();
     for (const char* extension : {".jpg", "jpg", "pdf", "", "/../../escaped.txt"})
