@@ -44,11 +44,15 @@ FeedbackArchive::FeedbackArchive(const QString& memberUniqueId) {
     Place archive = readArchive();
     Place waiting = readApart(waitingId_);
     Place open = readApart(openId_, 1);
-    const QVariant unreadWaiting = waiting.unread;
-    const QVariant unreadOpen = open.unread;
+    if (waiting.unread.isValid())
+        unreadApart_[waitingId_] = {waiting.unread};
+    if (open.unread.isValid())
+        unreadApart_[openId_] = {open.unread};
     settle(std::move(archive), std::move(waiting), std::move(open));
-    setAsideApart(waitingId_, unreadWaiting);
-    setAsideApart(openId_, unreadOpen);
+    for (const QString& id : {waitingId_, openId_}) {
+        if (unreadApart_.contains(id) && isClear(id))
+            GlobalStorage::removeApart(id);
+    }
     if (!isArchived() || unreadArchive_.isValid())
         store();
 }
@@ -114,7 +118,8 @@ bool FeedbackArchive::keepWaiting(const RecordList<LocalArchivedFeedback>& stopp
     if (text == waitingText_)
         return true;
     // A failed write leaves the list that was there, whose forms still wait.
-    if (!GlobalStorage::saveApart(waitingId_, text, GlobalStorage::IfUnwritten::KeepOlder))
+    if (!isClear(waitingId_) ||
+        !GlobalStorage::saveApart(waitingId_, text, GlobalStorage::IfUnwritten::KeepOlder))
         return false;
     waiting_ = std::move(ids);
     waitingText_ = std::move(text);
@@ -151,6 +156,8 @@ bool FeedbackArchive::storeOpen() {
 }
 
 bool FeedbackArchive::storeAlone(const Ref<LocalArchivedFeedback>& entry) {
+    if (!isClear(openId_))
+        return false;
     slotFillId_ = entry->fillId();
     const RecordList<LocalArchivedFeedback> alone{entry};
     return GlobalStorage::saveApart(openId_, JSONParser::stringify(alone));
@@ -180,7 +187,7 @@ FeedbackArchive::Place FeedbackArchive::readArchive() const {
 }
 
 void FeedbackArchive::emptySlot() {
-    if (GlobalStorage::removeApart(openId_))
+    if (isClear(openId_) && GlobalStorage::removeApart(openId_))
         slotFillId_.clear();
 }
 
@@ -223,13 +230,15 @@ void FeedbackArchive::settle(Place archive, Place waiting, Place open) {
     }
 }
 
-void FeedbackArchive::setAsideApart(const QString& id, const QVariant& unread) {
-    if (!unread.isValid())
-        return;
+bool FeedbackArchive::isClear(const QString& id) {
+    const auto unread = unreadApart_.find(id);
+    if (unread == unreadApart_.end())
+        return true;
     // Until its text lies aside on the disk, the list under `id` is all there is of it.
-    QString asideId;
-    if (setAside(unread, asideId))
-        GlobalStorage::removeApart(id);
+    if (!setAside(unread->text, unread->asideId))
+        return false;
+    unreadApart_.erase(unread);
+    return true;
 }
 
 bool FeedbackArchive::setAside(const QVariant& stored, QString& asideId) const {

@@ -69,8 +69,9 @@ private:
     /// The one place that decides, from what the disk holds, which forms there are and where each
     /// of them lies.
     void settle(Place archive, Place waiting, Place open);
-    /// An unread list kept apart goes once its text lies aside on the disk.
-    void setAsideApart(const QString& id, const QVariant& unread);
+    /// True when nothing unread lies under that id kept apart, or its text lies aside on the disk
+    /// now; until then the id is not written.
+    bool isClear(const QString& id);
     void emptySlot();
     /// True when the text is on the disk under `asideId`, which is made when it is empty.
     bool setAside(const QVariant& stored, QString& asideId) const;
@@ -93,6 +94,12 @@ private:
     /// aside on the disk; until then the archive is not written over.
     QVariant unreadArchive_;
     QString archiveAsideId_;
+    struct Unread {
+        QVariant text;
+        QString asideId;
+    };
+    /// By id kept apart.
+    QHash<QString, Unread> unreadApart_;
 };
 
 } // namespace tavelin

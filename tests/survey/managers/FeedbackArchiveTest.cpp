@@ -482,33 +482,46 @@ TEST_F(FeedbackArchiveTest, AnUnusableEntryInAnArchiveWithoutRoomLeavesTheWaitin
     EXPECT_EQ(arrived, (QStringList{"archived", "first", "second"}));
 }
 
-// Setting a text aside writes the archive's store; while that has no room, the list that cannot be
-// read stays where it lies, or nothing would be left of it after a crash.
-TEST_F(FeedbackArchiveTest, AnUnreadableWaitingListStaysUntilItsTextIsAside) {
-    const QString waitingId = QString("id_waitingFeedbacks-") + uIdAuth;
+// Setting a text aside writes the archive's store; while that has no room, a list kept apart that
+// cannot be read stays where it lies, and no form is written over it, or nothing would be left of
+// it after a crash.
+TEST_F(FeedbackArchiveTest, AnUnreadableListKeptApartStaysUntilItsTextIsAside) {
     const QString text = R"([{"form":null,"note":")" + QString(300, u'ف') + R"("}])";
-    ASSERT_TRUE(GlobalStorage::saveApart(waitingId, text));
-    for (const bool hasRoom : {false, true}) {
-        SCOPED_TRACE(hasRoom);
-        restart(Ending::Crash);
-        FaultyFileWrites& writes = FaultyFileWrites::install();
-        if (!hasRoom)
-            writes.failFilesNamed("MyGlobalStoragebigData");
-        const qint64 start = clock().now();
-        launch();
-        settle();
-        EXPECT_EQ(GlobalStorage::loadApart(waitingId).isValid(), !hasRoom);
-        if (!hasRoom)
-            continue;
-        std::optional<QVariant> aside;
-        for (qint64 stamp = start; !aside && stamp <= clock().now(); ++stamp) {
-            if (QVariant kept =
-                    GlobalStorage::load(archiveId + "-damaged-" + QString::number(stamp));
-                kept.isValid())
-                aside = kept;
+    for (const char* kind : {"id_waitingFeedbacks-", "id_openFeedback-"}) {
+        const QString id = kind + QString(uIdAuth);
+        SCOPED_TRACE(kind);
+        FaultyFileWrites::install();
+        ASSERT_TRUE(GlobalStorage::saveApart(id, text));
+        for (const bool hasRoom : {false, true}) {
+            SCOPED_TRACE(hasRoom);
+            restart(Ending::Crash);
+            FaultyFileWrites& writes = FaultyFileWrites::install();
+            if (!hasRoom)
+                writes.failFilesNamed("MyGlobalStoragebigData");
+            const qint64 start = clock().now();
+            launch();
+            settle();
+            if (!hasRoom) {
+                // It would go to both places.
+                startForm();
+                forms()->keepAnswers(answers("new"));
+                advance(FeedbackManager::keepingDelay);
+                forms()->StopFeedback(answers("new"));
+                restart(Ending::Crash);
+                EXPECT_EQ(GlobalStorage::loadApart(id), text);
+                continue;
+            }
+            EXPECT_FALSE(GlobalStorage::loadApart(id).isValid());
+            std::optional<QVariant> aside;
+            for (qint64 stamp = start; !aside && stamp <= clock().now(); ++stamp) {
+                if (QVariant kept =
+                        GlobalStorage::load(archiveId + "-damaged-" + QString::number(stamp));
+                    kept.isValid())
+                    aside = kept;
+            }
+            ASSERT_TRUE(aside.has_value());
+            EXPECT_EQ(aside->toString(), text);
         }
-        ASSERT_TRUE(aside.has_value());
-        EXPECT_EQ(aside->toString(), text);
     }
 }
 
