@@ -105,6 +105,7 @@ TEST_F(Picker, InPersianAPathReadsFromTheLeftWithItsFirstSeparatorAtTheLeft) {
     folder.createDirectory();
     FileBrowser2::showBrowser(folder);
     settle();
+    saveShot("picker-path");
     EXPECT_EQ(mainText(), folder.nativePath());
 }
 
@@ -147,6 +148,7 @@ TEST_F(Picker, InEitherLanguageItsCommandsAreNamedAndDoTheirWorkAndBackClosesIt)
                     ElementsAre(commands[0], commands[1], commands[2], "empty", "note.txt"));
         EXPECT_EQ(dialogTitle(), title);
         tapButton("empty");
+        saveShot(QStringLiteral("picker-%1-empty").arg(language));
         EXPECT_THAT(titles(),
                     ElementsAre(commands[0], commands[1], commands[2], text("no_file_here")));
         EXPECT_FALSE(text("no_file_here").isEmpty());
