@@ -80,6 +80,7 @@ TEST_F(SignInTest, ADisabledAccountIsToldSoAndNotThatItsPasswordIsWrong) {
         {"en", envelope(1, "[]"), "The user name or password is wrong."},
     };
     bool launched = false;
+    int shots = 0;
     for (const auto& [language, reply, told] : cases) {
         SCOPED_TRACE(told.toStdString());
         for (const QByteArray other : {"fa", "en"})
@@ -89,8 +90,7 @@ TEST_F(SignInTest, ADisabledAccountIsToldSoAndNotThatItsPasswordIsWrong) {
         if (reply)
             server.misbehave({.kind = Fault::Reply, .endpoint = "members/signin", .body = *reply});
         signIn("sara", "zemestan1403");
-        if (language == "en")
-            saveShot("sign-in-disabled-english");
+        saveShot(QStringLiteral("sign-in-refused-%1-%2").arg(language).arg(++shots));
         EXPECT_TRUE(dialogShows(told));
         tapDialogButton("back");
         EXPECT_EQ(user()->text(), "sara");
