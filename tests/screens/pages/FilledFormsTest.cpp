@@ -40,7 +40,7 @@ TEST_F(FilledFormsTest, ListsAndCountsTheTodosFormsOrAllOfThem) {
     fill(11, true);
 
     openTodo(11);
-    const QString name = "فرم‌های پر شده";
+    const QString name = "فرم‌های پرشده";
     EXPECT_TRUE(findText(name, find("b_saved_mc")));
     tapNamed("b_saved_mc");
     saveShot("filled-forms");

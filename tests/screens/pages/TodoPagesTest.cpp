@@ -302,7 +302,8 @@ TEST_F(TodoPagesTest, WithoutAPositionTheMemberIsSentToTheLocationSettings) {
     launchAndSignIn();
     openTodo(11);
     pass(4000);
-    EXPECT_TRUE(dialogShows("لطفاً مکان یاب دستگاه خود را روشن نمایید"));
+    EXPECT_TRUE(
+        dialogShows("لطفاً مکان‌یاب دستگاه خود را روشن کنید."));
     tapDialogButton("back");
     EXPECT_TRUE(log().contains("location settings"));
 }
