@@ -126,12 +126,9 @@ void DashboardPage::tellWhetherStale() {
         return;
     QString notice = Contents::lang().t["list_not_updated"];
     if (const std::optional<Date> received = todos.listReceived()) {
-        const Date::Fields local = received->local();
         notice += u' ' + QString(Contents::lang().t["list_received_at"])
-                             .replace("%1", ScreenDate::full(*received).trimmed())
-                             .replace("%2", QStringLiteral("%1:%2")
-                                                .arg(local.hours)
-                                                .arg(local.minutes, 2, 10, QChar(u'0')));
+                             .replace("%1", ScreenDate::day(*received))
+                             .replace("%2", ScreenDate::time(*received));
     }
     stale_->setUp(notice);
 }
