@@ -59,6 +59,27 @@ TEST_F(SlowRepliesTest, ALateListGivesWayToTheStoredOneWhichTheWholeListThenRepl
     }
 }
 
+TEST_F(SlowRepliesTest, LateFormsGiveWayToTheStoredOnes) {
+    // The list comes at once, and each form a byte at a time.
+    server.misbehave({.kind = Fault::Drip, .endpoint = "Feedback/Todo/Form"});
+    restart();
+    launch();
+    TodoManager& todos = *Manager::todoManager();
+    listen(todos, {FeedBackEvent::ALL_FORMS_READY});
+    int seconds = 0;
+    for (; seconds < 120 && heard.isEmpty(); ++seconds) {
+        const qint64 before = server.trickled();
+        ASSERT_TRUE(waitUntil([&] { return server.trickled() > before; }));
+        advance(1000);
+    }
+    EXPECT_EQ(seconds, TodoDownloads::formPatience / 1000);
+    EXPECT_EQ(takeHeard(), "ALL_FORMS_READY");
+    EXPECT_FALSE(todos.listIsStale());
+    for (const int id : {11, 12, 13, 14})
+        EXPECT_TRUE(todos.canBeFilled(id)) << id;
+    EXPECT_EQ(http->count("Todo/Form"), 4) << "each goes on coming";
+}
+
 TEST_F(SlowRepliesTest, WithEveryRequestStalledTheStoredTodosComeAtOnceAndAreAskedForBehind) {
     const std::optional<Date> received = Date::now();
     server.misbehave({Fault::Stall});
