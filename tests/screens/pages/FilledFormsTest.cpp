@@ -61,6 +61,33 @@ TEST_F(FilledFormsTest, ListsAndCountsTheTodosFormsOrAllOfThem) {
     EXPECT_TRUE(rests());
 }
 
+TEST_F(FilledFormsTest, AFormIsBusyUntilTheServerHoldsEveryFileOfIt) {
+    launchAndSignIn();
+    // A proxy that takes the forms but no photograph.
+    server.misbehave({.kind = Fault::TooLarge, .endpoint = "Feedback/SubmitFile", .code = 0});
+    Manager::feedBackManager()->StartFeedback(Manager::todoManager()->getTodoFromTodoId(11));
+    const auto question = make<FormItemGenerationDataViewModel>();
+    question->Item->Id = 10109;
+    ASSERT_TRUE(
+        Manager::feedBackManager()->attachFileForCurrenQuestion("photograph", "jpg", question));
+    Manager::feedBackManager()->StopFeedback({});
+    fill(13, true);
+    ASSERT_TRUE(archived().at(1)->isSent);
+    const QString fillId = archived().at(1)->fillId();
+
+    tapNamed("saved_forms_full_page");
+    EXPECT_EQ(rows(), "1 1*");
+    saveShot("filled-forms-files-waiting");
+
+    server.behave();
+    pass(301'000);
+    ASSERT_TRUE(archived().at(1)->files.empty());
+    EXPECT_EQ(received(fillId + "/10109.jpg").read(), "photograph");
+    pressBack();
+    tapNamed("saved_forms_full_page");
+    EXPECT_EQ(rows(), "1 1");
+}
+
 TEST_F(FilledFormsTest, ARowShowsItsStartWithTwoDigitMinutesOrNoDate) {
     launchAndSignIn();
     fill(11, true);

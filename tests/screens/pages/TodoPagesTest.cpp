@@ -74,9 +74,12 @@ TEST_F(TodoPagesTest, SeveralProjectsComeFirstAndARefreshReturnsToThem) {
     EXPECT_EQ(barTitle(), oralHealth);
     EXPECT_TRUE(shows(shortForm));
 
+    // Back to the projects at once, while the list is asked for.
     driver().tap(findText("همهٔ طرح‌ها"));
-    EXPECT_FALSE(find<TodoLinkItem>());
-    EXPECT_TRUE(find<PreLoaderClass>());
+    advanceFrames(1);
+    EXPECT_TRUE(shows("رضایت از حمل‌ونقل عمومی"));
+    EXPECT_FALSE(shows(shortForm));
+    EXPECT_FALSE(find<PreLoaderClass>());
     settle();
     EXPECT_EQ(barTitle(), "داشبورد");
     EXPECT_TRUE(shows("رضایت از حمل‌ونقل عمومی") &&
@@ -235,16 +238,47 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, StaleListTest,
 TEST_F(TodoPagesTest, AStoredListWhoseFormsWereNeverStoredIsNoEmptyList) {
     server.misbehave({Fault::Offline, "Feedback/Todo/Form"});
     launchAndSignIn();
+    saveShot("no-forms");
+    EXPECT_TRUE(shows(text("forms_not_received"))) << "the list came";
     server.misbehave({Fault::Offline});
     relaunch();
-    EXPECT_TRUE(shows(text("todos_not_received")));
+    EXPECT_TRUE(shows(text("forms_not_received")));
     EXPECT_FALSE(find("no_link_mc"));
 
     // The list that stands in is asked for again behind, and its forms on the same delay.
     server.behave();
     pass(TodoManager::maxReloadTime);
     EXPECT_TRUE(shows(oralHealth)) << "the forms are asked for again by themselves";
-    EXPECT_FALSE(shows(text("todos_not_received")));
+    EXPECT_FALSE(shows(text("forms_not_received")));
+}
+
+TEST_F(TodoPagesTest, ARefreshKeepsTheListOnShowUntilAFreshOneOrTheStoredOneComes) {
+    const QString transport = "رضایت از حمل‌ونقل عمومی";
+    launchAndSignIn();
+    removeTodo(13);
+    removeTodo(14);
+    // A list that never comes whole, and never falls silent either.
+    server.misbehave({Fault::Trickle, "feedback/todo/getmine"});
+    driver().tap(find("refresh_mc"));
+    const auto stale = [&] { return find("stale_list_mc") != nullptr; };
+    int seconds = 0;
+    for (; seconds < 120 && !stale(); ++seconds) {
+        advance(1000);
+        EXPECT_TRUE(shows(transport)) << seconds;
+        EXPECT_FALSE(find<PreLoaderClass>()) << seconds;
+    }
+    EXPECT_EQ(seconds, TodoManager::listPatience / 1000);
+    advance(1000);
+    saveShot("refresh-stale");
+    EXPECT_TRUE(find("refresh_mc")) << "for another try";
+
+    // The next try finds the server well.
+    server.behave();
+    server.closeConnections();
+    tapNamed("refresh_mc");
+    EXPECT_FALSE(stale());
+    EXPECT_FALSE(shows(transport));
+    EXPECT_TRUE(shows(shortForm));
 }
 
 TEST_F(TodoPagesTest, ARefreshThatEndsAsTheDashboardLeavesKeepsTheNextTitle) {
