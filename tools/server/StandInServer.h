@@ -54,7 +54,7 @@ public:
     void closeConnections();
     /// By fill id.
     QMap<QString, QJsonObject> receivedForms() const;
-    /// The bytes that replies have trickled so far.
+    /// The bytes that replies have trickled or dripped so far.
     qint64 trickled() const { return trickled_; }
 
 private:
@@ -62,6 +62,7 @@ private:
 
     void serve(ServerRequest request, QTcpSocket& socket);
     void trickle(QTcpSocket& socket);
+    void drip(QTcpSocket& socket, const ServerReply& reply, int bytes);
 
     mutable std::mutex mutex_;
     SurveyService service_;

@@ -129,14 +129,8 @@ bool FeedbackArchive::keepWaiting(const RecordList<LocalArchivedFeedback>& stopp
 bool FeedbackArchive::isKeptNowhere(const QString& fillId) const {
     return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
         return entry->fillId() == fillId && entry->isCompleted && !entry->isLocalDemo &&
-               !archived_.contains(fillId) && !waiting_.contains(fillId) && !isOnServer(*entry);
+               !archived_.contains(fillId) && !waiting_.contains(fillId) && !entry->isOnTheServer();
     });
-}
-
-bool FeedbackArchive::isOnServer(const LocalArchivedFeedback& entry) {
-    // A file goes from the disk once the server has it.
-    return entry.isSent && std::none_of(entry.files.begin(), entry.files.end(),
-                                        [](const auto& file) { return file->exists(); });
 }
 
 bool FeedbackArchive::storeOpen() {

@@ -46,10 +46,6 @@ public:
     /// next start sends it as left early.
     bool storeOpen();
 
-    /// True when the server has the form and every one of its files, so that the disk need not
-    /// keep it for the upload.
-    static bool isOnServer(const LocalArchivedFeedback& entry);
-
     /// An id that no other form has, on this device or on another: "form_", the device's counter in
     /// base 4 and the time in milliseconds. A new device's counter starts at a random value. It
     /// reaches the disk with the next `store`.

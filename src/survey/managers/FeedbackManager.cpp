@@ -31,6 +31,15 @@ FeedbackManager::FeedbackManager(qint64 resendRate)
 
 void FeedbackManager::userChanged(const QString& userUniqueId) {
     recorder_->stop();
+    // The member whose forms are on their way signs in again: cut off, a body may reach the server
+    // all the same, and would go again at once beside it.
+    if (uploader_ && userUniqueId == memberId_ && uploader_->isSending()) {
+        keeping_->now();
+        archive_->store();
+        uploader_->renewIds();
+        return uploader_->restart();
+    }
+    memberId_ = userUniqueId;
     if (uploader_)
         uploader_->cancel();
     keeping_->now();
@@ -79,7 +88,7 @@ bool FeedbackManager::StopFeedback(const Answers& answeredQuestions, bool isComp
     const Ref<LocalArchivedFeedback> last = currentForm();
     if (last->isCompleted && last->form->FormFill->ProjectFormFillStatusType == status &&
         last->form->Items == answeredQuestions)
-        return storeStoppedForm() || FeedbackArchive::isOnServer(*last);
+        return storeStoppedForm() || last->isOnTheServer();
 
     const Ref<LocalArchivedFeedback> entry = openForm();
     Header& header = *entry->form->FormFill;
