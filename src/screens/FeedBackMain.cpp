@@ -108,8 +108,10 @@ void FeedBackMain::goHome() {
 void FeedBackMain::tellOfFullStorage() {
     if (!StorageNotice::isFull() || StorageNotice::wasTold() || !isHomeReady_ || Hints::isOpen())
         return;
-    // Heard once the member closes it: a page that leaves takes its dialogs with it.
-    Hints::show(Contents::lang().t["storage_full"],
+    // Heard once the member closes it: a page that leaves takes its dialogs with it. Forms wait
+    // only where the archive lacks them.
+    const bool formsWait = Manager::feedBackManager()->formsWaitOnTheDisk();
+    Hints::show(Contents::lang().t[formsWait ? "storage_full" : "storage_full_free_room"],
                 {.delyTime = 0, .onClose = {this, [] { StorageNotice::told(); }}});
 }
 

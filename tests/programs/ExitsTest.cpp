@@ -1,3 +1,4 @@
+#include "media/camera/DeviceImage.h"
 #include "programs/DrivenApp.h"
 #include "support/AppFolder.h"
 #include "support/RuntimeTest.h"
@@ -120,12 +121,21 @@ protected:
     }
 
     /// The environment of a run on a disk that refuses every write below `path`, a folder or a
-    /// file, as a full one does.
-    QStringList refusingWritesBelow(const QString& path) {
-        return {"LD_PRELOAD=" + QCoreApplication::applicationDirPath() + "/libfull_disk.so",
-                "FULL_DISK_FOLDER=" + path, "FULL_DISK_COUNT=" + scratchPath("writes"),
-                "FULL_DISK_WRITES=1 1000000000"};
+    /// file, as a full one does; `more` may name the code of the failure, or a file that must
+    /// exist for writes to fail.
+    QStringList refusingWritesBelow(const QString& path, const QStringList& more = {}) {
+        return QStringList{"LD_PRELOAD=" + QCoreApplication::applicationDirPath() +
+                               "/libfull_disk.so",
+                           "FULL_DISK_FOLDER=" + path, "FULL_DISK_COUNT=" + scratchPath("writes"),
+                           "FULL_DISK_WRITES=1 1000000000"} +
+               more;
     }
+    /// A run whose storage fills up when `fill` is called, and has room again after `free`.
+    QStringList fillingUp() {
+        return refusingWritesBelow(options().storageDir, {"FULL_DISK_WHILE=" + full.path()});
+    }
+    void fill() { full.write("full"); }
+    void free() { full.deleteFile(); }
     /// The draft from which a store file is written.
     QString draftOf(const QString& storeFile) {
         const QByteArray digest =
@@ -143,6 +153,7 @@ protected:
     SampleForm sample;
     std::optional<StandInServer> server;
     AppFolder folder{scratchPath("app")};
+    const File full{scratchPath("full")};
 };
 
 /// With the form opened once before the kill, or only the todo listed.
@@ -233,9 +244,11 @@ TEST_F(Exits, AKillWithTheFreeTextPromptOpenLeavesItsQuestionUnanswered) {
     EXPECT_EQ(answers, (QStringList{"1:102:", "2:0:typed", "3:301:"}));
 }
 
-/// The disk refuses the writes that store a finished form, until the member has been told.
-/// Whatever happens next, the form never arrives other than as the member confirmed it.
-TEST_F(Exits, AFormWhoseClosingWriteFailedArrivesOnceAsConfirmedAfterTheDiskHasRoom) {
+/// The answers are on the disk; then the storage fills up, and not even the small list of waiting
+/// forms fits. The member is told that the form is in memory alone. Whatever happens next, the form
+/// arrives once: as the member confirmed it once there is room, or as left early with what the
+/// disk held when the application ends before.
+TEST_F(Exits, AFormWhoseClosingWriteFailedArrivesOnceAfterTheDiskHasRoom) {
     {
         DrivenApp app(arguments());
         signIn(app);
@@ -243,56 +256,47 @@ TEST_F(Exits, AFormWhoseClosingWriteFailedArrivesOnceAsConfirmedAfterTheDiskHasR
         app.quit();
     }
     server->misbehave({.kind = Fault::Offline});
-    const QString countFile = scratchPath("writes");
-    const auto start = [&](int first, int last) {
-        return std::make_unique<DrivenApp>(
-            arguments(),
-            QStringList{"LD_PRELOAD=" + QCoreApplication::applicationDirPath() + "/libfull_disk.so",
-                        "FULL_DISK_FOLDER=" + options().storageDir, "FULL_DISK_COUNT=" + countFile,
-                        QStringLiteral("FULL_DISK_WRITES=%1 %2").arg(first).arg(last)});
-    };
-    const auto writes = [&] { return int(QFileInfo(countFile).size()); };
     const auto told = [](DrivenApp& app) {
-        app.waitUntil("the complaint",
-                      [&] { return app.find(DrivenApp::saying("ذخیره نشد")).has_value(); });
+        app.waitUntil("the complaint", [&] {
+            return app.find(DrivenApp::saying("فرم در دستگاه ذخیره نشد")).has_value() &&
+                   app.find(DrivenApp::saying("فقط در حافظهٔ برنامه")).has_value() &&
+                   !app.find(DrivenApp::saying("در انتظار")).has_value();
+        });
     };
-
-    // A healthy run tells which writes store the form.
-    auto app = start(0, 0);
+    auto app = std::make_unique<DrivenApp>(arguments(), fillingUp());
     openTodo(*app);
     answer(*app, "healthy");
-    const int first = writes() + 1;
     app->tapText("بله");
     app->waitUntil("the todo's page again",
                    [&] { return app->find(DrivenApp::named("b_demo_mc")).has_value(); });
-    const int last = writes();
-    app->quit();
-    ASSERT_GE(last, first);
 
-    // Killed before the disk has room, the form is not stored, as the member was told. Some
-    // writes fail before the member is told.
-    app = start(first, std::numeric_limits<int>::max());
-    openTodo(*app);
+    // Killed before the disk has room, the confirmation is lost, as the member was told, but not
+    // the open form's copy.
     answer(*app, "refused");
+    app->wait(1000);
+    fill();
     app->tapText("بله");
     told(*app);
-    const int toldAfter = writes();
     ::kill(pid_t(app->processId()), SIGKILL);
     // Until it has ended, it holds the storage folder.
     app.reset();
 
-    // From then on the disk has room, as when the member has deleted a few photographs.
-    app = start(first, toldAfter);
+    // Room comes back, as when the member has deleted a few photographs, before the kill.
+    free();
+    app = std::make_unique<DrivenApp>(arguments(), fillingUp());
     openTodo(*app);
     answer(*app, "kept");
+    app->wait(1000);
+    fill();
     app->tapText("بله");
     told(*app);
+    free();
     killInTheBackground(*app);
     app.reset();
 
     server->behave();
     app = std::make_unique<DrivenApp>(arguments());
-    app->waitUntil("the forms", [&] { return server->receivedForms().size() >= 2; });
+    app->waitUntil("the forms", [&] { return server->receivedForms().size() >= 3; });
     app->wait(5000);
     app->quit();
     std::map<QString, QJsonObject> byText;
@@ -301,12 +305,12 @@ TEST_F(Exits, AFormWhoseClosingWriteFailedArrivesOnceAsConfirmedAfterTheDiskHasR
         const QString text = items.size() > 1 ? items[1]["Value"].toString() : QString();
         EXPECT_TRUE(byText.emplace(text, form).second) << "twice: " << text.toStdString();
     }
-    ASSERT_EQ(byText.size(), 2u);
-    for (const char* text : {"healthy", "kept"}) {
+    ASSERT_EQ(byText.size(), 3u);
+    for (const auto& [text, status] : {std::pair("healthy", 1), {"kept", 1}, {"refused", 2}}) {
         SCOPED_TRACE(text);
         ASSERT_TRUE(byText.contains(text));
         const QJsonObject& form = byText.at(text);
-        EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
+        EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], status);
         EXPECT_EQ(form["Items"][0]["SelectOptionId"], 102);
     }
 }
@@ -455,6 +459,92 @@ TEST_F(Exits, AStartOnAStorageThatRefusesEveryWriteListsTheStoredTodos) {
     const QJsonObject form = server->receivedForms().first();
     EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
     EXPECT_EQ(form["Items"][1]["Value"], "from memory");
+}
+
+/// The photograph is on the disk, then nothing more fits. The server takes the form from memory,
+/// but not yet its photograph: Next does not let the form go, and after a kill the photograph
+/// arrives from what the disk held.
+TEST_F(Exits, APhotographOnTheDiskArrivesThoughTheServerTookItsFormFromMemoryBeforeAKill) {
+    sample.form->Items->Items.at(1)->Item->IsImageAttachmentEnabled = true;
+    sample.serve(*server);
+    const File picture = folder.file(DeviceImage::fallbackPicture);
+    File::inApplication(DeviceImage::fallbackPicture).copyTo(picture);
+    const QStringList withCamera = arguments() + QStringList{"--camera", picture.path()};
+    {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        app.quit();
+    }
+    server->misbehave({.kind = Fault::Offline, .endpoint = "Feedback/SubmitFile"});
+    {
+        DrivenApp app(withCamera, fillingUp());
+        openTodo(app);
+        app.tapNamed("add_mc");
+        app.tapText("گزینه 102");
+        app.tapNamed("next_mc");
+        app.tapNamed("attach_mc");
+        app.tapText("دوربین");
+        app.waitUntil("the photograph",
+                      [&] { return app.find(DrivenApp::saying("عکس شما دریافت شد")).has_value(); });
+        app.tapText("بازگشت");
+        app.wait(1000);
+        fill();
+        app.tapNamed("next_mc");
+        app.tapText("بله");
+        const auto complaint = [&] {
+            return app.find(DrivenApp::saying("فرم در دستگاه ذخیره نشد")).has_value();
+        };
+        app.waitUntil("the complaint", complaint);
+        app.tapText("بازگشت");
+        app.waitUntil("the form", [&] { return !server->receivedForms().isEmpty(); });
+        app.tapNamed("next_mc");
+        app.waitUntil("the complaint again", complaint);
+        ::kill(pid_t(app.processId()), SIGKILL);
+    }
+    free();
+    server->behave();
+    const QString fillId = server->receivedForms().firstKey();
+    DrivenApp app(arguments());
+    const File photograph(scratchPath("received/" + fillId + "/2.jpg"));
+    app.waitUntil("the photograph", [&] { return photograph.exists(); });
+    app.quit();
+    EXPECT_EQ(server->receivedForms().size(), 1);
+}
+
+/// Only a code that means want of room makes a failed write a full storage.
+TEST_F(Exits, AWriteThatTheSystemRefusesForAnotherCauseIsNotCalledAFullStorage) {
+    {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        app.quit();
+    }
+    server->misbehave({.kind = Fault::Offline});
+    const struct {
+        int code;
+        bool isFull;
+    } cases[] = {{EPERM, false}, {ENOENT, false}, {EROFS, false}, {ENOSPC, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::strerror(each.code));
+        DrivenApp app(arguments(),
+                      refusingWritesBelow(options().storageDir,
+                                          {QStringLiteral("FULL_DISK_ERRNO=%1").arg(each.code)}));
+        // Nothing waits on the disk: a full storage says nothing of forms that wait.
+        if (each.isFull)
+            toldTheStorageIsFull(app);
+        waitForTheTodo(app);
+        openTodo(app);
+        answer(app, "refused");
+        app.tapText("بله");
+        app.waitUntil("the complaint", [&] {
+            return app.find(DrivenApp::saying("فرم در دستگاه ذخیره نشد")).has_value();
+        });
+        EXPECT_EQ(app.find(DrivenApp::saying(DrivenApp::storageIsFull)).has_value(), each.isFull);
+        EXPECT_EQ(app.find(DrivenApp::saying("اجازهٔ نوشتن")).has_value(), !each.isFull);
+        EXPECT_FALSE(app.find(DrivenApp::saying("در انتظار")).has_value());
+        ::kill(pid_t(app.processId()), SIGKILL);
+    }
 }
 
 } // namespace

@@ -89,8 +89,9 @@ protected:
         app.tapNamed("anser_field_mc");
         app.type(marker);
         answered(app, 2);
+        // The recording is written first, and one that the disk refuses is told instead.
         app.tapNamed("next_mc");
-        return true;
+        return reaches(app, DrivenApp::saying("بله"));
     }
 
     /// Gives the answers that the interview has so far the time to reach the disk, unless the disk

@@ -139,8 +139,10 @@ TEST_F(Interviews, FromAWrongPasswordToTheServersFolder) {
     tapDialogButton("رضایت نامه.pdf");
     ASSERT_TRUE(waitUntil([&] { return archived().front()->files.size() == 2; }));
     answer("ساعت 10:30 - T: /Date(1)/ یک");
-    const qint64 recordedAtLeast = clock().elapsed() - recordingStart;
-    submit();
+    // The recording ends with the tap on Next, before the question whether to submit.
+    next();
+    const qint64 recorded = clock().elapsed() - recordingStart;
+    tapDialogButton("yes");
 
     ASSERT_EQ(server.receivedForms().size(), 1);
     const QString fillId = server.receivedForms().firstKey();
@@ -163,7 +165,7 @@ TEST_F(Interviews, FromAWrongPasswordToTheServersFolder) {
     const QByteArray wave = received(fillId + "/10109.wav").read();
     const qsizetype soundBytes = wave.size() - 44;
     EXPECT_EQ(qFromLittleEndian<quint32>(wave.constData() + 40), soundBytes);
-    EXPECT_NEAR(double(soundBytes) / 88.2, double(recordedAtLeast) + 1000, 200) << "milliseconds";
+    EXPECT_NEAR(double(soundBytes) / 88.2, double(recorded), 200) << "milliseconds";
     EXPECT_THAT(filesOnTheDevice(), ElementsAre());
 
     pressBack();

@@ -8,8 +8,9 @@ namespace {
 
 constexpr int veryMany = 1'000'000'000;
 
-RuntimeError diskFull(const File& file) {
-    return RuntimeError("Cannot write " + file.path() + ": No space left on device");
+StorageError diskFull(const File& file) {
+    return StorageError("Cannot write " + file.path() + ": No space left on device",
+                        FailedWrite::Cause::NoRoom);
 }
 
 } // namespace

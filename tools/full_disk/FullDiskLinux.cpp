@@ -4,9 +4,12 @@
 //     FULL_DISK_FOLDER    only writes below this folder count
 //     FULL_DISK_WRITES    "FIRST LAST": the writes that fail, counted from 1
 //     FULL_DISK_COUNT     a file that is made as many bytes long as there have been writes
+//     FULL_DISK_WHILE     optional: only while this file exists do those writes fail, so that a
+//                         test can fill the disk and free it while the process runs
+//     FULL_DISK_ERRNO     optional: the code of a failing call, ENOSPC (28) when not set
 //
-// A run of system calls to one file counts as one write. Of a failing one, half the bytes of the
-// first call reach the file.
+// A run of system calls to one file counts as one write. Of a failing one for want of room, half
+// the bytes of the first call reach the file; for any other code, none.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -37,6 +40,11 @@ void publish(int count) {
     close(file);
 }
 
+int failureCode() {
+    const char* code = std::getenv("FULL_DISK_ERRNO");
+    return code ? int(std::strtol(code, nullptr, 10)) : ENOSPC;
+}
+
 Verdict judge(int file) {
     const char* folder = std::getenv("FULL_DISK_FOLDER");
     const std::string path = folder ? pathOf(file) : std::string();
@@ -61,7 +69,9 @@ Verdict judge(int file) {
     const long first = std::strtol(std::getenv("FULL_DISK_WRITES"), &rest, 10);
     if (current < first || current > std::strtol(rest, nullptr, 10))
         return Verdict::Write;
-    return isNew ? Verdict::WriteHalf : Verdict::Refuse;
+    if (const char* full = std::getenv("FULL_DISK_WHILE"); full && access(full, F_OK) != 0)
+        return Verdict::Write;
+    return isNew && failureCode() == ENOSPC ? Verdict::WriteHalf : Verdict::Refuse;
 }
 
 template <class... Position>
@@ -73,7 +83,7 @@ ssize_t perform(const char* name, int file, const void* bytes, size_t size, Posi
         return real(file, bytes, size, position...);
     if (verdict == Verdict::WriteHalf && size > 1)
         return real(file, bytes, size / 2, position...);
-    errno = ENOSPC;
+    errno = failureCode();
     return -1;
 }
 

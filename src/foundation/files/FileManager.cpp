@@ -28,14 +28,15 @@ struct PermissionGate : Object {
     std::vector<Callback<>> waiting;
 };
 
-QString writeNow(const File& file, const QByteArray& bytes, const Callback<>& onSaved) {
+FailedWrite writeNow(const File& file, const QByteArray& bytes, const Callback<>& onSaved) {
     Log::debug("File length : " + QString::number(bytes.size()) + " save to :" + file.name());
-    if (const QString failure = failureOf([&] { file.write(bytes); }); !failure.isEmpty()) {
-        Log::warning(failure);
-        return "Error:" + failure;
+    FailedWrite failure = failedWriteOf([&] { file.write(bytes); });
+    if (!failure.isEmpty()) {
+        Log::warning(failure.reason);
+        return failure;
     }
     onSaved();
-    return "";
+    return {};
 }
 
 } // namespace
@@ -81,8 +82,14 @@ QString FileManager::seveFile(const File& fileTarget, const std::optional<QByteA
                               const Callback<>& onSaved) {
     if (!bytes)
         throw TextMessage("The required byte to save is empty! check it");
-    const auto status = std::make_shared<QString>("");
-    controlFilePermission(unowned([=] { *status = writeNow(fileTarget, *bytes, onSaved); }));
+    const FailedWrite failure = saveWithCause(fileTarget, *bytes, onSaved);
+    return failure.isEmpty() ? QStringLiteral("") : "Error:" + failure.reason;
+}
+
+FailedWrite FileManager::saveWithCause(const File& fileTarget, const QByteArray& bytes,
+                                       const Callback<>& onSaved) {
+    const auto status = std::make_shared<FailedWrite>();
+    controlFilePermission(unowned([=] { *status = writeNow(fileTarget, bytes, onSaved); }));
     return *status;
 }
 

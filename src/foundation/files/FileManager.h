@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/io/FailedWrite.h"
 #include "runtime/io/File.h"
 
 #include <QStringList>
@@ -39,6 +40,9 @@ public:
     /// that fails, else the empty text, also while the write waits for the permission.
     static QString seveFile(const File& fileTarget, const std::optional<QByteArray>& bytes,
                             bool openAsync = false, const Callback<>& onSaved = nullptr);
+    /// The same, with the failure's cause.
+    static FailedWrite saveWithCause(const File& fileTarget, const QByteArray& bytes,
+                                     const Callback<>& onSaved = nullptr);
     static QString saveFile(const File& fileTarget, const std::optional<QByteArray>& bytes,
                             bool openAsync = false, const Callback<>& onSaved = nullptr) {
         return seveFile(fileTarget, bytes, openAsync, onSaved);

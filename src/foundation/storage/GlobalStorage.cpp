@@ -23,6 +23,14 @@ bool isNone(const QVariant& value) {
     return value.isNull() || (isText(value) && value.toString().isNull());
 }
 
+FailedWrite identifierUnstored() {
+    FailedWrite failure = KeyValueStore::named("DevicePrefrence").writeError();
+    failure.reason = "The device identifier cannot be stored: " + failure.reason;
+    if (failure.isEmpty())
+        failure.cause = FailedWrite::Cause::Refused;
+    return failure;
+}
+
 struct Stores : Object {
     Stores() {
         // After the deferred writes, which may still save.
@@ -66,7 +74,7 @@ struct Stores : Object {
         if (!written)
             writeError = store.writeError();
         else if (!DeviceIdentifier::ensureStored())
-            writeError = "The device identifier cannot be stored";
+            writeError = identifierUnstored();
         else if (!first.flush())
             writeError = first.writeError();
         if (!writeError.isEmpty())
@@ -107,9 +115,9 @@ struct Stores : Object {
     }
 
     void writeOut() {
-        writeError.clear();
+        writeError = {};
         if (!DeviceIdentifier::ensureStored())
-            writeError = "The device identifier cannot be stored";
+            writeError = identifierUnstored();
         // A short entry goes only once the long text that replaces it is on the disk, or a crash
         // between the two files would leave neither.
         if (bigTexts.flush()) {
@@ -141,7 +149,7 @@ struct Stores : Object {
     QHash<QString, QVariant> memory;
     QSet<QString> outgrown;
     QSet<KeyValueStore*> apartStores;
-    QString writeError;
+    FailedWrite writeError;
     bool writeOutAsked = false;
 };
 
@@ -232,7 +240,7 @@ bool GlobalStorage::hasLostData() {
                        [](const KeyValueStore* store) { return store->wasLost(); });
 }
 
-QString GlobalStorage::writeError() {
+FailedWrite GlobalStorage::writeError() {
     return service<Stores>().writeError;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/json/JSONParser.h"
+#include "runtime/io/FailedWrite.h"
 
 #include <QVariant>
 
@@ -71,7 +72,7 @@ public:
     static bool hasLostData();
 
     /// Why the last write to the disk failed; empty when it did not.
-    static QString writeError();
+    static FailedWrite writeError();
 
 private:
     static QVariant loadForObject(const QString& id);

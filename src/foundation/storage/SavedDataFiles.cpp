@@ -10,10 +10,10 @@ namespace tavelin {
 namespace {
 
 bool attempt(const std::function<void()>& step) {
-    const QString failure = failureOf(step);
+    const FailedWrite failure = failedWriteOf(step);
     if (failure.isEmpty())
         return true;
-    Log::debug("SavedData2 SetUp error : " + failure);
+    Log::debug("SavedData2 SetUp error : " + failure.reason);
     StorageNotice::writeFailed(failure);
     return false;
 }

@@ -11,11 +11,11 @@ namespace tavelin {
 
 void SavedDataQueue::open(const File& workingCopy, const QByteArray& key,
                           const SavedDataTable& table) {
-    const auto opened = [this](const QString& failure) {
+    const auto opened = [this](const FailedWrite& failure) {
         open_ = failure.isEmpty();
         openFailed_ = !open_;
         if (!open_)
-            Log::warning("Offline copies are not kept in this run: " + failure);
+            Log::warning("Offline copies are not kept in this run: " + failure.reason);
         writeNext();
     };
     connection_.open(workingCopy, key, {this, opened});
@@ -71,11 +71,11 @@ void SavedDataQueue::writeNext() {
     if (!open_ || writing_ || waiting_.empty())
         return;
     writing_ = true;
-    const auto written = [this, number = waiting_.front().number](const QString& failure) {
+    const auto written = [this, number = waiting_.front().number](const FailedWrite& failure) {
         writing_ = false;
         if (!failure.isEmpty()) {
             StorageNotice::writeFailed(failure);
-            return Log::warning("An offline copy was not written: " + failure);
+            return Log::warning("An offline copy was not written: " + failure.reason);
         }
         // Not simply the first: a newer value of its id may have taken it out meanwhile.
         std::erase_if(waiting_, [&](const Write& write) { return write.number == number; });
@@ -92,11 +92,11 @@ void SavedDataQueue::drain() {
     std::vector<SqlStatement> statements;
     for (const Write& write : waiting_)
         statements.insert(statements.end(), write.statements.begin(), write.statements.end());
-    if (const QString failure = connection_.transactNow(std::move(statements));
+    if (const FailedWrite failure = connection_.transactNow(std::move(statements));
         !failure.isEmpty()) {
         leftOver_->soon();
         StorageNotice::writeFailed(failure);
-        return Log::warning("The offline copies were not written: " + failure);
+        return Log::warning("The offline copies were not written: " + failure.reason);
     }
     waiting_.clear();
 }

@@ -20,10 +20,10 @@ void AsyncSqlConnection::transact(std::vector<SqlStatement> statements, Done don
     run(std::move(work), std::move(done));
 }
 
-QString AsyncSqlConnection::transactNow(std::vector<SqlStatement> statements) {
-    const auto failure = std::make_shared<QString>();
+FailedWrite AsyncSqlConnection::transactNow(std::vector<SqlStatement> statements) {
+    const auto failure = std::make_shared<FailedWrite>();
     thread_.post([this, failure, statements = std::move(statements)] {
-        *failure = failureOf(
+        *failure = failedWriteOf(
             [&] { required(connection_, "The database connection").transact(statements); });
     });
     thread_.waitUntilIdle();
@@ -31,7 +31,7 @@ QString AsyncSqlConnection::transactNow(std::vector<SqlStatement> statements) {
 }
 
 void AsyncSqlConnection::run(std::function<void()> work, Done done) {
-    thread_.run([work = std::move(work)] { return failureOf(work); }, std::move(done));
+    thread_.run([work = std::move(work)] { return failedWriteOf(work); }, std::move(done));
 }
 
 } // namespace tavelin

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "runtime/io/FailedWrite.h"
 #include "runtime/io/SqlConnection.h"
 #include "runtime/io/WorkerThread.h"
 
 namespace tavelin {
 
-/// A SqlConnection on a thread of its own. Calls run in order; each `done` gets the reason of a
-/// failure, else the empty text, in a later turn.
+/// A SqlConnection on a thread of its own. Calls run in order; each `done` gets the failure, else
+/// an empty one, in a later turn.
 class AsyncSqlConnection {
 public:
-    using Done = Callback<const QString&>;
+    using Done = Callback<const FailedWrite&>;
 
     /// The connection's cache holds that much of the file at most.
     static constexpr int cacheKibibytes = 64;
@@ -17,9 +18,8 @@ public:
     void open(const File& file, const QByteArray& key, Done done);
     /// Fails when the connection has not opened.
     void transact(std::vector<SqlStatement> statements, Done done);
-    /// Runs after every call so far, and blocks until it has run: the reason of a failure, else the
-    /// empty text.
-    QString transactNow(std::vector<SqlStatement> statements);
+    /// Runs after every call so far, and blocks until it has run: the failure, else an empty one.
+    FailedWrite transactNow(std::vector<SqlStatement> statements);
     /// Blocks until every call so far has run.
     void waitUntilIdle() { thread_.waitUntilIdle(); }
 

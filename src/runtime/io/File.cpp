@@ -4,6 +4,7 @@
 #include "runtime/core/Services.h"
 #include "runtime/host/Options.h"
 #include "runtime/io/DiskSync.h"
+#include "runtime/io/FailedWrite.h"
 #include "runtime/io/FileWrites.h"
 #include "runtime/io/WorkerThread.h"
 
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
+
+#include <cerrno>
 
 namespace tavelin {
 
@@ -170,8 +173,11 @@ void File::createDirectory() const {
     if (const std::optional<File> above = parent())
         above->createDirectory();
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    if (!QDir().mkdir(path_, ownerOnly) && !isDirectory())
-        throw RuntimeError("Cannot make the folder " + path_);
+    if (!QDir().mkdir(path_, ownerOnly)) {
+        const int code = errno;
+        if (!isDirectory())
+            throw StorageError("Cannot make the folder " + path_, FailedWrite::causeOfErrno(code));
+    }
     // A synced file is lost all the same when the name of its folder is not on the disk.
     syncFolder(QFileInfo(path_).path());
 }

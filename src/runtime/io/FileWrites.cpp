@@ -1,18 +1,22 @@
 #include "runtime/io/FileWrites.h"
 
 #include "runtime/io/DiskSync.h"
+#include "runtime/io/FailedWrite.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace tavelin {
 
 namespace {
 
-RuntimeError writeFailure(const File& file, const QString& reason) {
-    return RuntimeError(QStringLiteral("Cannot write %1: %2").arg(file.path(), reason));
+using Cause = FailedWrite::Cause;
+
+StorageError writeFailure(const File& file, const QString& reason, Cause cause) {
+    return StorageError(QStringLiteral("Cannot write %1: %2").arg(file.path(), reason), cause);
 }
 
 // The same for every write of a file, so that what a crash left behind goes with the next one; and
@@ -27,18 +31,32 @@ class SystemFileWrites final : public FileWrites {
 public:
     ~SystemFileWrites() override { finishBackgroundWrites(); }
 
+    // Qt keeps the code of a failed call in `errno`, which is read before anything else runs.
     void write(const File& file, const Content& content) override {
         file.deleteFile();
         QFile output(file.path());
         if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
-                         QFile::ReadOwner | QFile::WriteOwner))
-            throw writeFailure(file, output.errorString());
-        for (const QByteArrayView piece : content) {
-            if (!piece.isEmpty() && output.write(piece.data(), piece.size()) != piece.size())
-                throw writeFailure(file, output.errorString());
+                         QFile::ReadOwner | QFile::WriteOwner)) {
+            const int code = errno;
+            throw writeFailure(file, output.errorString(), FailedWrite::causeOfErrno(code));
         }
-        if (!syncFile(output))
-            throw writeFailure(file, qt_error_string());
+        for (const QByteArrayView piece : content) {
+            if (piece.isEmpty())
+                continue;
+            errno = 0;
+            const qint64 written = output.write(piece.data(), piece.size());
+            const int code = errno;
+            // A write cut short is how a full disk often shows itself, with no code to tell it.
+            if (written >= 0 && written < piece.size())
+                throw writeFailure(file, output.errorString(), Cause::NoRoom);
+            if (written < 0)
+                throw writeFailure(file, output.errorString(), FailedWrite::causeOfErrno(code));
+        }
+        errno = 0;
+        if (!syncFile(output)) {
+            const int code = errno;
+            throw writeFailure(file, qt_error_string(code), FailedWrite::causeOfErrno(code));
+        }
     }
 
     void rename(const File& from, const File& to) override {
@@ -46,7 +64,8 @@ public:
         std::error_code error;
         std::filesystem::rename(from.path().toStdU16String(), to.path().toStdU16String(), error);
         if (error)
-            throw writeFailure(to, QString::fromStdString(error.message()));
+            throw writeFailure(to, QString::fromStdString(error.message()),
+                               FailedWrite::causeOf(error));
         syncFolder(QFileInfo(to.path()).path());
     }
 };
@@ -62,7 +81,9 @@ void FileWrites::replace(const File& file, const Content& content) {
         rename(draft, file);
     } catch (const RuntimeError& error) {
         draft.deleteFile();
-        throw RuntimeError(error.text().replace(draft.path(), file.path()));
+        const auto* failure = dynamic_cast<const StorageError*>(&error);
+        throw StorageError(error.text().replace(draft.path(), file.path()),
+                           failure ? failure->cause : Cause::Refused);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/io/FailedWrite.h"
 #include "runtime/io/File.h"
 #include "runtime/io/WorkerThread.h"
 
@@ -8,7 +9,7 @@
 namespace tavelin {
 
 /// The way to the disk for everything that has to last: `service<FileWrites>()`. Every failure is a
-/// RuntimeError.
+/// StorageError, whose cause comes from the failed call's code.
 class FileWrites {
 public:
     /// A file's content, in pieces that are written one after the other.

@@ -177,18 +177,17 @@ bool KeyValueStore::flush() {
         return true;
     }
     QByteArrayList pieces;
-    try {
+    writeError_ = failedWriteOf([&] {
         if (damagedFileInPlace_)
             setDamagedFileAside();
         pieces = StoreFormat::encode(content_, name_);
         service<FileWrites>().replace(file_, {pieces.begin(), pieces.end()});
-    } catch (const RuntimeError& error) {
-        writeError_ = error.text();
-        Log::warning(writeError_);
+    });
+    if (!writeError_.isEmpty()) {
+        Log::warning(writeError_.reason);
         return false;
     }
     changed_ = false;
-    writeError_.clear();
     // Only after the file: a crash between the two leaves the copy one write behind, not torn.
     writeCopy(pieces);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/io/FailedWrite.h"
 #include "runtime/io/File.h"
 #include "runtime/io/StoreFormat.h"
 
@@ -42,7 +43,7 @@ public:
     /// left.
     bool removeFiles();
     /// Why the last `flush` failed; empty when it did not.
-    const QString& writeError() const { return writeError_; }
+    const FailedWrite& writeError() const { return writeError_; }
 
     const File& file() const { return file_; }
     /// True when a damaged file had no good copy, so that what the store held may be gone.
@@ -59,7 +60,7 @@ private:
     File file_;
     File copy_;
     StoreContent content_;
-    QString writeError_;
+    FailedWrite writeError_;
     bool changed_ = false;
     bool copyIsStale_ = false;
     bool damagedFileInPlace_ = false;

@@ -1,6 +1,7 @@
 #include "runtime/io/SqlConnection.h"
 
 #include "runtime/core/Errors.h"
+#include "runtime/io/FailedWrite.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -15,8 +16,16 @@ namespace tavelin {
 namespace {
 
 void check(sqlite3* database, int result) {
-    if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw RuntimeError(QString::fromUtf8(sqlite3_errmsg(database)));
+    if (result == SQLITE_OK || result == SQLITE_DONE)
+        return;
+    // SQLite tells a full disk by its code, or by the system's code behind an I/O error.
+    using Cause = FailedWrite::Cause;
+    const int primary = result & 0xff;
+    const Cause cause = primary == SQLITE_FULL ? Cause::NoRoom
+                        : primary == SQLITE_IOERR
+                            ? FailedWrite::causeOfErrno(sqlite3_system_errno(database))
+                            : Cause::Refused;
+    throw StorageError(QString::fromUtf8(sqlite3_errmsg(database)), cause);
 }
 
 int bind(sqlite3_stmt* statement, int index, const QVariant& value) {

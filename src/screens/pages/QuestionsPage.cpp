@@ -182,7 +182,7 @@ void QuestionsPage::nextTapped() {
     commitEditor();
     if (ending_)
         store(OnFailure::Stay);
-    else if (!holdsBack() && mayGoOn() && !questions_->nextQuestion())
+    else if (!holdsBack() && mayGoOn() && !questions_->nextQuestion() && keepsRecording())
         askToSubmit();
 }
 

@@ -53,6 +53,8 @@ private:
 
     // The end of the interview; in QuestionsPageEnding.cpp.
     void askToSubmit();
+    /// False when the recording of the last question could not be written, and the member hears so.
+    bool keepsRecording();
     void askToLeave();
     void finish(Ending ending);
     void freeze();

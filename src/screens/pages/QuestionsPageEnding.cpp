@@ -14,6 +14,13 @@
 
 namespace tavelin {
 
+bool QuestionsPage::keepsRecording() {
+    // Written before the question whether to submit, while it can still be recorded again.
+    const bool isRecorded = isItRealQuestion && questions_->shouldRecord();
+    return attachments_->keepRecording(isRecorded ? questions_->currentQuestionViewModel()
+                                                  : nullptr);
+}
+
 void QuestionsPage::askToSubmit() {
     Hints::ask({}, Contents::lang().t["questions_finished_save_it"],
                {this, [this] { finish(Ending::Submitted); }});
@@ -65,13 +72,14 @@ void QuestionsPage::store(OnFailure onFailure) {
     if (handOver()) {
         if (fileFailure_.isEmpty())
             return leave();
-        return showWriteFailure(fileFailure_.headline, fileFailure_.reason, {},
+        return showWriteFailure(fileFailure_.headline, fileFailure_.reason, fileFailure_.advice,
                                 {this, &QuestionsPage::leave});
     }
     const SmartObject& texts = Contents::lang().t;
-    const QString reason = Manager::feedBackManager()->writeError();
+    const FailedWrite reason = Manager::feedBackManager()->writeError();
+    // The confirmation is in memory alone; what the disk held of the form stays there.
     if (onFailure == OnFailure::Stay)
-        return showWriteFailure(texts["form_not_stored"], reason, texts["next_tries_again"]);
+        return showWriteFailure(texts["form_not_stored"], reason, texts["form_in_memory"]);
     // The manager goes on uploading the form, and writes it with whatever is stored next.
     const auto tryOnceMoreAndLeave = [this] {
         handOver();

@@ -30,18 +30,18 @@ constexpr int beforeThePage = 1;
 
 } // namespace
 
-void showWriteFailure(const QString& headline, const QString& reason, const QString& advice,
+void showWriteFailure(const QString& headline, const FailedWrite& reason, const QString& advice,
                       const Callback<>& onClose) {
     // The system's reason is in English, and goes to the log alone.
     QString why;
-    if (StorageNotice::isWantOfRoom(reason)) {
-        why = Contents::lang().t["storage_full"];
+    if (reason.isWantOfRoom()) {
+        why = Contents::lang().t["storage_full_free_room"];
         StorageNotice::told();
     } else if (!reason.isEmpty()) {
         why = Contents::lang().t["storage_refused"];
     }
     if (!reason.isEmpty())
-        Log::warning("The member is told of a failed write: " + reason);
+        Log::warning("The member is told of a failed write: " + reason.reason);
     const QStringList lines{headline, why, advice};
     Hints::show(lines.join(u'\n').trimmed(), {.delyTime = 0, .onClose = onClose});
 }
@@ -99,13 +99,28 @@ void QuestionAttachments::record(const Question& question) {
     unwrittenRecordings_.erase(question->Item->Id);
 }
 
+bool QuestionAttachments::keepRecording(const Question& question) {
+    if (!question)
+        return true;
+    const int itemId = question->Item->Id;
+    const bool wasTold = toldLost_.contains(itemId);
+    Manager::feedBackManager()->stopRecording();
+    if (wasTold || !toldLost_.contains(itemId))
+        return true;
+    record(question);
+    return false;
+}
+
 WriteFailure QuestionAttachments::close() {
     isClosed_ = true;
     const Ref<FeedbackManager> manager = Manager::feedBackManager();
     manager->stopRecording();
     for (const auto& [itemId, wave] : std::exchange(unwrittenRecordings_, {})) {
-        if (!manager->attachFileForCurrenQuestion(wave, ".wav", recorded_.at(itemId)))
-            untoldFailure_ = {recordingHeadline(recorded_.at(itemId)), manager->writeError()};
+        // One that the member has heard of is not told again.
+        if (!manager->attachFileForCurrenQuestion(wave, ".wav", recorded_.at(itemId)) &&
+            toldLost_.insert(itemId).second)
+            untoldFailure_ = {recordingHeadline(recorded_.at(itemId)), manager->writeError(),
+                              Contents::lang().t["record_again"]};
     }
     return std::exchange(untoldFailure_, {});
 }
@@ -156,8 +171,8 @@ bool QuestionAttachments::attach(const Question& question, const QByteArray& byt
     const bool isWritten =
         Manager::feedBackManager()->attachFileForCurrenQuestion(bytes, extension, question);
     if (!isWritten)
-        writeFailed(
-            {Contents::lang().t["file_not_stored"], Manager::feedBackManager()->writeError()});
+        writeFailed({Contents::lang().t["file_not_stored"],
+                     Manager::feedBackManager()->writeError(), Contents::lang().t["take_again"]});
     return isWritten;
 }
 
@@ -188,9 +203,9 @@ void QuestionAttachments::recordingLost(const RecordingLostEvent& event) {
     if (!recorded_.contains(event.formItemId))
         return;
     unwrittenRecordings_[event.formItemId] = event.wave;
-    if (!isClosed_)
+    if (!isClosed_ && toldLost_.insert(event.formItemId).second)
         writeFailed({recordingHeadline(recorded_.at(event.formItemId)),
-                     Manager::feedBackManager()->writeError()});
+                     Manager::feedBackManager()->writeError(), Contents::lang().t["record_again"]});
 }
 
 QString QuestionAttachments::recordingHeadline(const Question& question) {
@@ -208,7 +223,7 @@ void QuestionAttachments::writeFailed(const WriteFailure& failure) {
 void QuestionAttachments::tellFailure() {
     if (!untoldFailure_.isEmpty() && !Hints::isOpen()) {
         const WriteFailure failure = std::exchange(untoldFailure_, {});
-        showWriteFailure(failure.headline, failure.reason);
+        showWriteFailure(failure.headline, failure.reason, failure.advice);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "runtime/core/Callback.h"
+#include "runtime/io/FailedWrite.h"
 #include "survey/records/FormItemGenerationDataViewModel.h"
 
 #include <map>
+#include <set>
 
 namespace tavelin {
 
@@ -12,17 +14,19 @@ class KeyboardEvent;
 class LightImage;
 class RecordingLostEvent;
 
-/// A write that the member has to hear of: what was not stored, and the system's reason.
+/// A write that the member has to hear of: what was not stored, why, and what to do.
 struct WriteFailure {
     QString headline;
-    QString reason;
+    FailedWrite reason;
+    QString advice;
     bool isEmpty() const { return headline.isEmpty(); }
 };
 
 /// The photographs, picked files and recordings of one interview. Each goes to the question that it
-/// was started for, whichever shows when it arrives. The member is told of one that the disk
-/// refuses; such a recording, which cannot be made again, is kept and tried once more at the end.
-/// No message replaces an open dialog, which may hold an answer.
+/// was started for, whichever shows when it arrives. A recording is written as its question is
+/// left. The member is told of one that the disk refuses, once for each question, while it can
+/// still be recorded again; such a recording is kept and tried once more at the end, unless a new
+/// one takes its place. No message replaces an open dialog, which may hold an answer.
 class QuestionAttachments final : public Object {
 public:
     using Question = Ref<FormItemGenerationDataViewModel>;
@@ -34,6 +38,11 @@ public:
     void attachTo(const Question& question);
     /// Ends the running recording, and starts one for `question` unless that is empty.
     void record(const Question& question);
+    /// Ends the running recording of `question`, the question on screen, which the member is
+    /// about to leave. False when it could not be written and the member is being told: it is
+    /// recorded anew, so that the answer can be given again. A second failure of the same question
+    /// is not told again, and gives true.
+    bool keepRecording(const Question& question);
     /// The preview shows the photograph of the question on screen, and nothing for one without.
     void show(const Question& question);
 
@@ -62,6 +71,8 @@ private:
     std::map<int, QByteArray> photographs_;
     std::map<int, Question> recorded_;
     std::map<int, QByteArray> unwrittenRecordings_;
+    /// The questions whose lost recording the member has heard of.
+    std::set<int> toldLost_;
     WriteFailure untoldFailure_;
     int shownItemId_ = -1;
     bool isClosed_ = false;
@@ -69,7 +80,7 @@ private:
 
 /// A message that stays until it is closed: what was not stored, why in the member's words, and
 /// what to do about it. The system's reason goes to the log.
-void showWriteFailure(const QString& headline, const QString& reason, const QString& advice = {},
-                      const Callback<>& onClose = nullptr);
+void showWriteFailure(const QString& headline, const FailedWrite& reason,
+                      const QString& advice = {}, const Callback<>& onClose = nullptr);
 
 } // namespace tavelin

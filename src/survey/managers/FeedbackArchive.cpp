@@ -39,13 +39,21 @@ FeedbackArchive::FeedbackArchive(const QString& memberUniqueId) {
     storageId_ = id_feedbacks + (u'-' + memberUniqueId);
     openId_ = id_openFeedback + (u'-' + memberUniqueId);
     waitingId_ = id_waitingFeedbacks + (u'-' + memberUniqueId);
-    if (const QVariant stored = GlobalStorage::load(storageId_); stored.isValid())
-        load(stored);
-    for (const Ref<LocalArchivedFeedback>& entry : entries)
-        archived_.insert(entry->fillId());
-    takeWaiting();
-    takeOpenForm();
-    if (!isArchived())
+    // Nothing is written before all three are read: on a full disk a write falls back on another
+    // place, which must not be written over before its forms are known.
+    Place archive = readArchive();
+    Place waiting = readApart(waitingId_);
+    Place open = readApart(openId_, 1);
+    if (waiting.unread.isValid())
+        unreadApart_[waitingId_] = {waiting.unread};
+    if (open.unread.isValid())
+        unreadApart_[openId_] = {open.unread};
+    settle(std::move(archive), std::move(waiting), std::move(open));
+    for (const QString& id : {waitingId_, openId_}) {
+        if (unreadApart_.contains(id) && isClear(id))
+            GlobalStorage::removeApart(id);
+    }
+    if (!isArchived() || unreadArchive_.isValid())
         store();
 }
 
@@ -72,6 +80,10 @@ bool FeedbackArchive::store() {
     if (storageId_.isEmpty())
         return false;
     const RecordList<LocalArchivedFeedback> stopped = stoppedEntries();
+    // What could not be read is all there is of it until its copy lies aside.
+    if (unreadArchive_.isValid() && !setAside(unreadArchive_, archiveAsideId_))
+        return keepWaiting(stopped);
+    unreadArchive_.clear();
     // Most upload passes change nothing; the store writes a text that it holds already no more.
     if (!GlobalStorage::saveText(storageId_, JSONParser::stringifyUtf8(stopped)))
         return keepWaiting(stopped);
@@ -106,7 +118,8 @@ bool FeedbackArchive::keepWaiting(const RecordList<LocalArchivedFeedback>& stopp
     if (text == waitingText_)
         return true;
     // A failed write leaves the list that was there, whose forms still wait.
-    if (!GlobalStorage::saveApart(waitingId_, text, GlobalStorage::IfUnwritten::KeepOlder))
+    if (!isClear(waitingId_) ||
+        !GlobalStorage::saveApart(waitingId_, text, GlobalStorage::IfUnwritten::KeepOlder))
         return false;
     waiting_ = std::move(ids);
     waitingText_ = std::move(text);
@@ -116,7 +129,7 @@ bool FeedbackArchive::keepWaiting(const RecordList<LocalArchivedFeedback>& stopp
 bool FeedbackArchive::isKeptNowhere(const QString& fillId) const {
     return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
         return entry->fillId() == fillId && entry->isCompleted && !entry->isLocalDemo &&
-               !archived_.contains(fillId) && !waiting_.contains(fillId);
+               !archived_.contains(fillId) && !waiting_.contains(fillId) && !entry->isOnTheServer();
     });
 }
 
@@ -136,12 +149,9 @@ bool FeedbackArchive::storeOpen() {
     return slotFillId_.isEmpty();
 }
 
-void FeedbackArchive::forgetOpenCopy(const QString& fillId) {
-    if (!storageId_.isEmpty() && slotFillId_ == fillId && isKeptNowhere(fillId))
-        emptySlot();
-}
-
 bool FeedbackArchive::storeAlone(const Ref<LocalArchivedFeedback>& entry) {
+    if (!isClear(openId_))
+        return false;
     slotFillId_ = entry->fillId();
     const RecordList<LocalArchivedFeedback> alone{entry};
     return GlobalStorage::saveApart(openId_, JSONParser::stringify(alone));
@@ -157,71 +167,87 @@ QString FeedbackArchive::newFillId() {
     return id;
 }
 
-void FeedbackArchive::load(const QVariant& stored) {
+FeedbackArchive::Place FeedbackArchive::readArchive() const {
+    Place place;
+    const QVariant stored = GlobalStorage::load(storageId_);
+    if (!stored.isValid())
+        return place;
     const QString text = stored.toString();
     const bool isList = QStringView(text).trimmed().startsWith(u'[') &&
-                        failureOf([&] { JSONParser::parse(text, entries); }).isEmpty();
-    if (isList && std::erase_if(entries, isUnusable) == 0)
-        return;
-    setAside(stored);
-    store();
+                        failureOf([&] { JSONParser::parse(text, place.entries); }).isEmpty();
+    if (std::erase_if(place.entries, isUnusable) != 0 || !isList)
+        place.unread = stored;
+    return place;
 }
 
 void FeedbackArchive::emptySlot() {
-    if (GlobalStorage::removeApart(openId_))
+    if (isClear(openId_) && GlobalStorage::removeApart(openId_))
         slotFillId_.clear();
 }
 
-std::optional<RecordList<LocalArchivedFeedback>> FeedbackArchive::takeApart(const QString& id,
-                                                                            qsizetype count) const {
+FeedbackArchive::Place FeedbackArchive::readApart(const QString& id, qsizetype count) const {
+    Place place;
     const QVariant stored = GlobalStorage::loadApart(id);
     if (!stored.isValid())
-        return std::nullopt;
-    RecordList<LocalArchivedFeedback> kept;
-    const bool isRead = failureOf([&] { JSONParser::parse(stored.toString(), kept); }).isEmpty() &&
-                        (count < 0 || kept.size() == size_t(count)) &&
-                        std::none_of(kept.begin(), kept.end(), isUnusable);
-    if (isRead)
-        return kept;
-    // Until its text lies aside on the disk, the list under `id` is all there is of it.
-    if (setAside(stored))
-        GlobalStorage::removeApart(id);
-    return std::nullopt;
+        return place;
+    const bool isRead =
+        failureOf([&] { JSONParser::parse(stored.toString(), place.entries); }).isEmpty() &&
+        (count < 0 || place.entries.size() == size_t(count)) &&
+        std::none_of(place.entries.begin(), place.entries.end(), isUnusable);
+    if (!isRead) {
+        place.entries.clear();
+        place.unread = stored;
+    }
+    return place;
 }
 
-void FeedbackArchive::takeWaiting() {
-    const std::optional<RecordList<LocalArchivedFeedback>> kept = takeApart(waitingId_);
-    for (const Ref<LocalArchivedFeedback>& entry :
-         kept.value_or(RecordList<LocalArchivedFeedback>{})) {
+void FeedbackArchive::settle(Place archive, Place waiting, Place open) {
+    // The archive's forms are on the disk, even those of a text that could not all be read.
+    entries = std::move(archive.entries);
+    unreadArchive_ = std::move(archive.unread);
+    for (const Ref<LocalArchivedFeedback>& entry : entries)
+        archived_.insert(entry->fillId());
+    // A waiting form that the archive has already is one whose list was not removed in time.
+    for (const Ref<LocalArchivedFeedback>& entry : waiting.entries) {
         waiting_.insert(entry->fillId());
-        // The archive has it already when only the removal of this list did not happen.
         if (entry->isCompleted && !holds(entries, entry->fillId()))
+            entries.push_back(entry);
+    }
+    // The open form's place holds the form of the last run, or a stopped form as it was while
+    // open, until the next form comes: a start passes over one that lies elsewhere too. Earlier
+    // versions also kept a stopped form here whose store had failed.
+    if (!open.entries.empty()) {
+        const Ref<LocalArchivedFeedback>& entry = open.entries.front();
+        slotFillId_ = entry->fillId();
+        if (!holds(entries, entry->fillId()))
             entries.push_back(entry);
     }
 }
 
-void FeedbackArchive::takeOpenForm() {
-    const std::optional<RecordList<LocalArchivedFeedback>> kept = takeApart(openId_, 1);
-    if (!kept)
-        return;
-    const Ref<LocalArchivedFeedback>& entry = kept->front();
-    slotFillId_ = entry->fillId();
-    // A form that has stopped lies here as it was while open, until the next form comes. Earlier
-    // versions also kept a stopped form here whose store had failed.
-    if (!holds(entries, entry->fillId()))
-        entries.push_back(entry);
+bool FeedbackArchive::isClear(const QString& id) {
+    const auto unread = unreadApart_.find(id);
+    if (unread == unreadApart_.end())
+        return true;
+    // Until its text lies aside on the disk, the list under `id` is all there is of it.
+    if (!setAside(unread->text, unread->asideId))
+        return false;
+    unreadApart_.erase(unread);
+    return true;
 }
 
-bool FeedbackArchive::setAside(const QVariant& stored) const {
-    qint64 stamp = Date::now().time();
-    const auto id = [&] { return storageId_ + "-damaged-" + QString::number(stamp); };
-    while (GlobalStorage::load(id()).isValid())
-        ++stamp;
-    const bool isWritten = GlobalStorage::save(id(), stored);
-    Log::warning(QStringLiteral("The stored filled forms cannot all be read. Their text is kept "
-                                "under an id that ends in -damaged-%1")
-                     .arg(stamp));
-    return isWritten;
+bool FeedbackArchive::setAside(const QVariant& stored, QString& asideId) const {
+    // A text that waits for the disk is in memory under its id already, and is written again.
+    if (asideId.isEmpty()) {
+        qint64 stamp = Date::now().time();
+        const auto id = [&] { return storageId_ + "-damaged-" + QString::number(stamp); };
+        while (GlobalStorage::load(id()).isValid())
+            ++stamp;
+        asideId = id();
+        Log::warning(QStringLiteral("The stored filled forms cannot all be read. Their text is "
+                                    "kept under an id that ends in -damaged-%1")
+                         .arg(stamp));
+    }
+    return GlobalStorage::save(asideId, stored);
 }
 
 } // namespace tavelin

@@ -16,9 +16,11 @@ namespace tavelin {
 class FeedbackArchive final : public Object {
 public:
     /// Loads that member's forms, the waiting ones after the archive's and the open one last; for
-    /// "" there are none and nothing is ever stored. A stored text that cannot be read in full is
-    /// first copied to the same id followed by "-damaged-" and the time; the entries that could be
-    /// read stay in the archive.
+    /// "" there are none and nothing is ever stored. All three places are read before any is
+    /// written, so that a write that fails finds the others as they were. A stored text that cannot
+    /// be read in full is first copied to the same id followed by "-damaged-" and the time, and is
+    /// written over only once that copy is on the disk; the entries that could be read stay in the
+    /// archive.
     explicit FeedbackArchive(const QString& memberUniqueId);
 
     /// Oldest first. Each has its `form` and its `FormFill`.
@@ -36,13 +38,13 @@ public:
     bool store();
     /// True when the archive on the disk holds every stopped form.
     bool isArchived() const;
+    /// True when forms wait on the disk, in the list kept apart, for the archive to take them.
+    bool isWaiting() const { return !waiting_.isEmpty() && !isArchived(); }
     /// True when the open form, as it is now, is on the disk. Tries the archive first while it
-    /// lacks a form. A stopped form that is on the disk nowhere else keeps the open form's place.
+    /// lacks a form. A stopped form that is on the disk nowhere else keeps the open form's place,
+    /// where it lies as it was while open: should the application end before a store succeeds, the
+    /// next start sends it as left early.
     bool storeOpen();
-    /// For a form that `store` could not keep anywhere: its copy as it was while open goes, so
-    /// that it never comes back as left early. It stays in memory and is written with the next
-    /// store.
-    void forgetOpenCopy(const QString& fillId);
 
     /// An id that no other form has, on this device or on another: "form_", the device's counter in
     /// base 4 and the time in milliseconds. A new device's counter starts at a random value. It
@@ -50,16 +52,25 @@ public:
     static QString newFillId();
 
 private:
-    void load(const QVariant& stored);
-    void takeWaiting();
-    void takeOpenForm();
+    /// What one of the three places holds; `unread` is its stored text when some of it could not
+    /// be read.
+    struct Place {
+        RecordList<LocalArchivedFeedback> entries;
+        QVariant unread;
+    };
+    Place readArchive() const;
+    /// The list kept apart under `id`; unread unless it reads whole and, unless `count` is -1,
+    /// holds that many forms.
+    Place readApart(const QString& id, qsizetype count = -1) const;
+    /// The one place that decides, from what the disk holds, which forms there are and where each
+    /// of them lies.
+    void settle(Place archive, Place waiting, Place open);
+    /// True when nothing unread lies under that id kept apart, or its text lies aside on the disk
+    /// now; until then the id is not written.
+    bool isClear(const QString& id);
     void emptySlot();
-    /// True when the text is on the disk under its new id.
-    bool setAside(const QVariant& stored) const;
-    /// The list kept apart under `id`, when it reads whole and, unless `count` is -1, holds that
-    /// many forms. One that does not is set aside and then removed.
-    std::optional<RecordList<LocalArchivedFeedback>> takeApart(const QString& id,
-                                                               qsizetype count = -1) const;
+    /// True when the text is on the disk under `asideId`, which is made when it is empty.
+    bool setAside(const QVariant& stored, QString& asideId) const;
     RecordList<LocalArchivedFeedback> stoppedEntries() const;
     bool keepWaiting(const RecordList<LocalArchivedFeedback>& stopped);
     bool isKeptNowhere(const QString& fillId) const;
@@ -75,6 +86,16 @@ private:
     QSet<QString> waiting_;
     /// What the waiting list on the disk was written from.
     QString waitingText_;
+    /// The archive's text as it was read, while some of it could not be, until its copy lies
+    /// aside on the disk; until then the archive is not written over.
+    QVariant unreadArchive_;
+    QString archiveAsideId_;
+    struct Unread {
+        QVariant text;
+        QString asideId;
+    };
+    /// By id kept apart.
+    QHash<QString, Unread> unreadApart_;
 };
 
 } // namespace tavelin

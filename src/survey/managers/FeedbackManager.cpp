@@ -88,7 +88,7 @@ bool FeedbackManager::StopFeedback(const Answers& answeredQuestions, bool isComp
     const Ref<LocalArchivedFeedback> last = currentForm();
     if (last->isCompleted && last->form->FormFill->ProjectFormFillStatusType == status &&
         last->form->Items == answeredQuestions)
-        return storeStoppedForm() || last->isSent;
+        return storeStoppedForm() || last->isOnTheServer();
 
     const Ref<LocalArchivedFeedback> entry = openForm();
     Header& header = *entry->form->FormFill;
@@ -158,7 +158,7 @@ bool FeedbackManager::attachLateFile(const QString& fillId, const QByteArray& by
         Log::warning("A file has arrived for the form " + fillId + ", which is gone");
         return false;
     }
-    const QString failure = (*entry)->addFile(
+    const FailedWrite failure = (*entry)->addFile(
         byte, extention.contains(u'.') ? extention : u'.' + extention, question->Item->Id);
     if (!failure.isEmpty()) {
         writeError_ = failure;
@@ -266,16 +266,16 @@ void FeedbackManager::keepSoon() {
 
 bool FeedbackManager::storeStoppedForm() {
     keeping_->cancel();
+    // A failure leaves what the disk holds: the form's open copy stays until the form lies
+    // elsewhere, or the server has it and its files.
     const bool isKept = archive_->store();
     if (!archive_->isArchived())
         writeError_ = GlobalStorage::writeError();
-    if (!isKept)
-        archive_->forgetOpenCopy(archive_->current()->fillId());
     return isKept;
 }
 
 bool FeedbackManager::addFile(const QByteArray& bytes, const QString& extension, int formItemId) {
-    const QString failure = openForm()->addFile(bytes, extension, formItemId);
+    const FailedWrite failure = openForm()->addFile(bytes, extension, formItemId);
     if (!failure.isEmpty())
         writeError_ = failure;
     else

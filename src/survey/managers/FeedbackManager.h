@@ -42,9 +42,10 @@ public:
     void updateLocation(const Ref<LocationCodeViewModel>& locationCode);
     /// Attaches a running recording, closes the form and starts its upload. True when the form is
     /// on the disk, in the archive or, when that cannot be written, in the small list of forms
-    /// that wait for it. After false it is in memory only, and the interviewer should be told; it
-    /// is uploaded all the same, and the same call again repeats the attempt to store it, and is
-    /// true once the server has the form.
+    /// that wait for it. After false its confirmation is in memory only, and the interviewer
+    /// should be told; what the disk held of the open form stays there. It is uploaded all the
+    /// same, and the same call again repeats the attempt to store it, and is true once the server
+    /// has the form and every one of its files.
     /// The form shares the answer records, which the caller must leave alone from now on.
     bool StopFeedback(const Answers& answeredQuestions, bool isCompleted = true);
     /// Takes the answers of the open real form as they are now; they are on the disk within
@@ -75,9 +76,11 @@ public:
                         const Ref<FormItemGenerationDataViewModel>& question);
     /// The fill id of the current form; empty when there is none.
     QString currentFillId() const;
+    /// True when stopped forms that the archive cannot take wait on the disk for it.
+    bool formsWaitOnTheDisk() const { return archive_->isWaiting(); }
     /// Why the last form or file that could not be written was not: for a form, also when it
     /// waits outside the archive.
-    const QString& writeError() const { return writeError_; }
+    const FailedWrite& writeError() const { return writeError_; }
 
     /// A row for each form of those todos, or of all, newest first, with its
     /// `LocalArchivedFeedback`.
@@ -103,7 +106,7 @@ private:
     /// The unique id of the member whose archive is loaded.
     QString memberId_;
     Ref<QuestionRecorder> recorder_;
-    QString writeError_;
+    FailedWrite writeError_;
     /// The form that this run opened last, which no change of member may stop.
     QString openedFillId_;
     Ref<DeferredWrite> keeping_ =

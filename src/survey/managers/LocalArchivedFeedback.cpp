@@ -6,16 +6,16 @@
 
 namespace tavelin {
 
-QString LocalArchivedFeedback::addFile(const QByteArray& bytes, const QString& extension,
-                                       int formItemId) {
+FailedWrite LocalArchivedFeedback::addFile(const QByteArray& bytes, const QString& extension,
+                                           int formItemId) {
     Ref<Local_ProjectFormFillFileViewModel> file;
-    QString failure = failureOf([&] {
+    FailedWrite failure = failedWriteOf([&] {
         file = make<Local_ProjectFormFillFileViewModel>(bytes, extension, fillId(), formItemId);
     });
     if (!file) {
         Log::warning(QStringLiteral("A file of question %1 is not attached. %2")
                          .arg(formItemId)
-                         .arg(failure));
+                         .arg(failure.reason));
         return failure;
     }
     std::erase_if(files, [&](const auto& listed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/pages/LinkData.h"
+#include "runtime/io/FailedWrite.h"
 #include "survey/records/Local_ProjectFormFillFileViewModel.h"
 #include "survey/records/ProjectFormFillFormViewModel.h"
 
@@ -30,8 +31,8 @@ struct LocalArchivedFeedback final : Record {
     bool isOnTheServer() const { return isSent && files.empty(); }
 
     /// Takes the place of the question's file with that extension. When the write fails it gives
-    /// the reason and nothing has changed; otherwise an empty text.
-    QString addFile(const QByteArray& bytes, const QString& extension, int formItemId);
+    /// the failure and nothing has changed; otherwise an empty one.
+    FailedWrite addFile(const QByteArray& bytes, const QString& extension, int formItemId);
     /// Its row in a list of filled forms.
     LinkData linkData();
 

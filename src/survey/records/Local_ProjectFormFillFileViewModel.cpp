@@ -26,8 +26,8 @@ Local_ProjectFormFillFileViewModel::Local_ProjectFormFillFileViewModel(const QBy
     : DeviceUniqueId(std::move(deviceUniqueId)), FormItemId(formItemId) {
     const File target =
         attachmentNamed(DeviceUniqueId + u'_' + QString::number(formItemId) + extension);
-    if (const QString failure = FileManager::seveFile(target, data); !failure.isEmpty())
-        throw RuntimeError(failure);
+    if (const FailedWrite failure = FileManager::saveWithCause(target, data); !failure.isEmpty())
+        throw StorageError(failure.reason, failure.cause);
     _local_file_location = target.url();
 }
 

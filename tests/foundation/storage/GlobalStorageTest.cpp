@@ -130,7 +130,7 @@ TEST_F(GlobalStorageTest, AFailedSaveIsTriedAgain) {
         EXPECT_FALSE(GlobalStorage::save("forms", text += u'x'));
         writes.heal();
         occasion();
-        EXPECT_EQ(GlobalStorage::writeError(), "");
+        EXPECT_TRUE(GlobalStorage::writeError().isEmpty());
         restart(Ending::Crash);
         EXPECT_EQ(GlobalStorage::load("forms"), text);
     }

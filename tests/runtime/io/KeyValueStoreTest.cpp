@@ -68,7 +68,7 @@ TEST_F(KeyValueStoreTest, AFailedWriteLeavesTheOldContentAndTheValueInMemory) {
     for (const Fault fault : {Fault::Refused, Fault::CutOff, Fault::NotRenamed}) {
         writes.failOnce(1, fault);
         EXPECT_FALSE(save("new"));
-        EXPECT_TRUE(store().writeError().contains("notes.store"));
+        EXPECT_TRUE(store().writeError().reason.contains("notes.store"));
         EXPECT_EQ(store().value("key"), "new");
         EXPECT_EQ(onDisk(), "old");
         EXPECT_EQ(files().size(), 2u) << "the file and its copy, and no draft";

@@ -40,7 +40,7 @@ protected:
     /// In Persian alone: what was not stored, that the device is full, and what to do.
     bool reportsFailure(const QString& textId, const QString& adviceId = {}) {
         const QString advice = adviceId.isEmpty() ? QString() : u'\n' + text(adviceId);
-        return dialogShows(text(textId) + u'\n' + text("storage_full") + advice);
+        return dialogShows(text(textId) + u'\n' + text("storage_full_free_room") + advice);
     }
     QString recordingOf(int question) {
         return text("recording_not_stored")
@@ -179,7 +179,7 @@ TEST_F(KeepingAnswers, AFormThatTheDiskRefusesHoldsThePageAndStaysOneForm) {
     disk.failFrom();
     submit();
     pass(5000);
-    EXPECT_TRUE(reportsFailure("form_not_stored", "next_tries_again"));
+    EXPECT_TRUE(reportsFailure("form_not_stored", "form_in_memory"));
     saveShot("form-not-stored");
     tapDialogButton("back");
     tap(option(1));
@@ -245,7 +245,7 @@ TEST_F(KeepingAnswers, APhotographThatTheDiskRefusesIsNotCalledReceived) {
     disk.failFrom();
     tapAttach("attach_camera");
     waitForDialog();
-    EXPECT_TRUE(reportsFailure("file_not_stored"));
+    EXPECT_TRUE(reportsFailure("file_not_stored", "take_again"));
     EXPECT_FALSE(find("lightImage_mc"));
     tapDialogButton("back");
 
@@ -260,22 +260,31 @@ TEST_F(KeepingAnswers, APhotographThatTheDiskRefusesIsNotCalledReceived) {
     EXPECT_EQ(receivedFiles(), (QStringList{"1.jpg", "form.json"}));
 }
 
-TEST_F(KeepingAnswers, ARecordingThatTheDiskRefusesIsTriedAgainAtTheEnd) {
+/// A recording is written as its question is left, the last one before the question whether to
+/// submit, and a failure is told then, once, while the answer can be recorded again.
+TEST_F(KeepingAnswers, ARecordingThatTheDiskRefusesIsToldOnceWhileItCanBeRecordedAgain) {
     auto& disk = FaultyFileWrites::install();
     for (int i = 0; i < 2; ++i)
         sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
     begin();
     disk.failOnce();
     next();
-    EXPECT_TRUE(reportsFailure(recordingOf(1)));
+    EXPECT_TRUE(reportsFailure(recordingOf(1), "record_again"));
     saveShot("recording-not-stored");
     tapDialogButton("back");
     disk.failOnce();
+    next();
+    EXPECT_TRUE(reportsFailure(recordingOf(2), "record_again"));
+    tapDialogButton("back");
+    EXPECT_FALSE(PopMenu1::isOpen());
+    pass(1000);
     submit();
     EXPECT_EQ(pageId(), "form_detail_page");
+    // The first was tried again at the end; the second was recorded anew.
     EXPECT_EQ(receivedFiles(), (QStringList{"1.wav", "2.wav", "form.json"}));
 }
 
+/// The attachment folder cannot be made: each recording is told of once, and the form goes.
 TEST_F(KeepingAnswers, ARecordingThatCannotBeStoredDoesNotHoldTheAnswersBack) {
     sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
     begin();
@@ -283,11 +292,14 @@ TEST_F(KeepingAnswers, ARecordingThatCannotBeStoredDoesNotHoldTheAnswersBack) {
     const QString files = options().storageDir + "/formFilesFolder";
     QDir(files).removeRecursively();
     File(files).write("no folder");
+    next();
+    EXPECT_TRUE(dialogShows(recordingOf(1) + u'\n' + text("storage_refused") + u'\n' +
+                            text("record_again")));
+    tapDialogButton("back");
     submit();
     EXPECT_EQ(receivedAnswers(), QStringList{"1:101:"});
-    EXPECT_EQ(pageId(), "form_page");
-    tapDialogButton("back");
     EXPECT_EQ(pageId(), "form_detail_page");
+    EXPECT_FALSE(PopMenu1::isOpen());
 }
 
 TEST_F(KeepingAnswers, ALatePhotographGoesToItsOwnQuestionAndSparesAnOpenDialog) {

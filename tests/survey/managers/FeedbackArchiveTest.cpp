@@ -137,16 +137,19 @@ TEST_F(FeedbackArchiveTest, AnAnswerJustGivenIsOnTheDiskAtARegularEndAndInTheBac
     }
 }
 
-TEST_F(FeedbackArchiveTest, AConfirmedFormWhoseStoreFailedNeverComesBackAsLeftEarly) {
+/// A failed store never takes away what the disk held of the form: killed before there is room,
+/// the form comes back as left early with the answers that were on the disk.
+TEST_F(FeedbackArchiveTest, AConfirmedFormThatNoWriteKeepsComesBackWithWhatTheDiskHeld) {
     // The first write is the archive's.
     const struct {
         int failingWrites;
         bool roomBeforeTheKill;
-        bool isKept;
+        int status;
+        size_t answers;
     } cases[] = {
-        {1, false, true}, // the form goes where the open one lay
-        {1000, false, false},
-        {1000, true, true},
+        {1, false, ProjectFormFillViewModel::completed, 2}, // it waits for the archive
+        {1000, false, ProjectFormFillViewModel::left, 1},
+        {1000, true, ProjectFormFillViewModel::completed, 2},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.failingWrites << each.roomBeforeTheKill);
@@ -171,14 +174,12 @@ TEST_F(FeedbackArchiveTest, AConfirmedFormWhoseStoreFailedNeverComesBackAsLeftEa
         const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
             return entry->fillId() == fillId;
         });
-        ASSERT_EQ(found != entries.end(), each.isKept);
-        if (!each.isKept)
-            continue;
-        EXPECT_EQ((*found)->form->FormFill->ProjectFormFillStatusType,
-                  ProjectFormFillViewModel::completed);
-        EXPECT_EQ((*found)->form->Items.size(), 2u);
+        ASSERT_NE(found, entries.end());
+        EXPECT_EQ((*found)->form->FormFill->ProjectFormFillStatusType, each.status);
+        ASSERT_EQ((*found)->form->Items.size(), each.answers);
+        EXPECT_EQ((*found)->form->Items.at(0)->Value, "half");
     }
-    EXPECT_EQ(archived().size(), 2);
+    EXPECT_EQ(archived().size(), 3);
 }
 
 /// The archive is megabytes after a month; the small files still fit. Each form is stopped in one
@@ -248,16 +249,35 @@ TEST_F(FeedbackArchiveTest, EveryFormThatTheArchiveCannotTakeWaitsForItAndArrive
 }
 
 /// Nothing can be written, but the server takes the form from memory: the same stop again, as the
-/// member taps Next once more, no longer says that it is lost.
-TEST_F(FeedbackArchiveTest, AFormThatTheServerTookFromMemoryCountsAsKept) {
-    server.behave();
-    startForm();
-    FaultyFileWrites::install().failFrom(1);
-    const FeedbackManager::Answers given = answers("from memory");
-    EXPECT_FALSE(forms()->StopFeedback(given));
-    passSeconds(2);
-    ASSERT_EQ(server.receivedForms().size(), 1);
-    EXPECT_TRUE(forms()->StopFeedback(given));
+/// member taps Next once more, no longer says that it is lost once the server has its files too.
+/// Until then its open copy lists the photograph, which arrives after a kill.
+TEST_F(FeedbackArchiveTest, AFormThatTheServerTookFromMemoryCountsAsKeptOnceItHasEveryFile) {
+    for (const bool withPhotograph : {false, true}) {
+        SCOPED_TRACE(withPhotograph);
+        FaultyFileWrites& disk = FaultyFileWrites::install();
+        server.behave();
+        const QString fillId = startForm();
+        if (withPhotograph) {
+            ASSERT_TRUE(forms()->attachFileForCurrenQuestion("photograph", ".jpg", question(2)));
+            server.misbehave({.kind = Fault::Offline, .endpoint = "Feedback/SubmitFile"});
+        }
+        forms()->keepAnswers(answers("from memory"));
+        advance(FeedbackManager::keepingDelay);
+        disk.failFrom(1);
+        const FeedbackManager::Answers given = answers("from memory");
+        EXPECT_FALSE(forms()->StopFeedback(given));
+        passSeconds(2);
+        ASSERT_TRUE(server.receivedForms().contains(fillId));
+        EXPECT_EQ(forms()->StopFeedback(given), !withPhotograph);
+        if (!withPhotograph)
+            continue;
+        restart(Ending::Crash);
+        FaultyFileWrites::install();
+        server.behave();
+        launch();
+        passSeconds(2);
+        EXPECT_EQ(received(fillId + "/2.jpg").read(), "photograph");
+    }
 }
 
 TEST_F(FeedbackArchiveTest, ACrashDropsADemoAndAFormWithoutAnswers) {
@@ -421,33 +441,87 @@ TEST_F(FeedbackArchiveTest, AnUnreadableArchiveIsSetAside) {
     EXPECT_FALSE(log().contains(uIdAuth));
 }
 
-// Setting a text aside writes the archive's store; while that has no room, the list that cannot be
-// read stays where it lies, or nothing would be left of it after a crash.
-TEST_F(FeedbackArchiveTest, AnUnreadableWaitingListStaysUntilItsTextIsAside) {
-    const QString waitingId = QString("id_waitingFeedbacks-") + uIdAuth;
-    const QString text = R"([{"form":null,"note":")" + QString(300, u'ف') + R"("}])";
-    ASSERT_TRUE(GlobalStorage::saveApart(waitingId, text));
+/// A start reads the archive, the waiting list and the open form before it writes any: on a disk
+/// without room for the archive, an unusable entry in it leaves the waiting forms where they are.
+TEST_F(FeedbackArchiveTest, AnUnusableEntryInAnArchiveWithoutRoomLeavesTheWaitingFormsAlone) {
+    startForm();
+    ASSERT_TRUE(forms()->StopFeedback(answers("archived")));
+    const QString archivedText = GlobalStorage::load(archiveId).toString();
+    const auto refuseTheArchive = [] {
+        FaultyFileWrites::install().failFilesNamed("MyGlobalStoragebigData");
+    };
+    refuseTheArchive();
+    for (const char* text : {"first", "second"}) {
+        startForm();
+        ASSERT_TRUE(forms()->StopFeedback(answers(text)));
+    }
+    restart(Ending::Crash);
+    FaultyFileWrites::install();
+    ASSERT_TRUE(GlobalStorage::save(archiveId, archivedText.chopped(1) + R"(,{"form":null}])"));
     for (const bool hasRoom : {false, true}) {
         SCOPED_TRACE(hasRoom);
         restart(Ending::Crash);
-        FaultyFileWrites& writes = FaultyFileWrites::install();
-        if (!hasRoom)
-            writes.failFilesNamed("MyGlobalStoragebigData");
-        const qint64 start = clock().now();
+        if (hasRoom) {
+            FaultyFileWrites::install();
+            server.behave();
+        } else {
+            refuseTheArchive();
+        }
         launch();
         settle();
-        EXPECT_EQ(GlobalStorage::loadApart(waitingId).isValid(), !hasRoom);
-        if (!hasRoom)
-            continue;
-        std::optional<QVariant> aside;
-        for (qint64 stamp = start; !aside && stamp <= clock().now(); ++stamp) {
-            if (QVariant kept =
-                    GlobalStorage::load(archiveId + "-damaged-" + QString::number(stamp));
-                kept.isValid())
-                aside = kept;
+        QStringList kept;
+        for (const Ref<LocalArchivedFeedback>& entry : archived())
+            kept += entry->form->Items.at(0)->Value;
+        EXPECT_EQ(kept, (QStringList{"second", "first", "archived"}));
+    }
+    passSeconds(2);
+    QStringList arrived;
+    for (const QJsonObject& form : server.receivedForms())
+        arrived += form["Items"][0]["Value"].toString();
+    arrived.sort();
+    EXPECT_EQ(arrived, (QStringList{"archived", "first", "second"}));
+}
+
+// Setting a text aside writes the archive's store; while that has no room, a list kept apart that
+// cannot be read stays where it lies, and no form is written over it, or nothing would be left of
+// it after a crash.
+TEST_F(FeedbackArchiveTest, AnUnreadableListKeptApartStaysUntilItsTextIsAside) {
+    const QString text = R"([{"form":null,"note":")" + QString(300, u'ف') + R"("}])";
+    for (const char* kind : {"id_waitingFeedbacks-", "id_openFeedback-"}) {
+        const QString id = kind + QString(uIdAuth);
+        SCOPED_TRACE(kind);
+        FaultyFileWrites::install();
+        ASSERT_TRUE(GlobalStorage::saveApart(id, text));
+        for (const bool hasRoom : {false, true}) {
+            SCOPED_TRACE(hasRoom);
+            restart(Ending::Crash);
+            FaultyFileWrites& writes = FaultyFileWrites::install();
+            if (!hasRoom)
+                writes.failFilesNamed("MyGlobalStoragebigData");
+            const qint64 start = clock().now();
+            launch();
+            settle();
+            if (!hasRoom) {
+                // It would go to both places.
+                startForm();
+                forms()->keepAnswers(answers("new"));
+                advance(FeedbackManager::keepingDelay);
+                forms()->StopFeedback(answers("new"));
+                restart(Ending::Crash);
+                EXPECT_EQ(GlobalStorage::loadApart(id), text);
+                continue;
+            }
+            EXPECT_FALSE(GlobalStorage::loadApart(id).isValid());
+            std::optional<QVariant> aside;
+            for (qint64 stamp = start; !aside && stamp <= clock().now(); ++stamp) {
+                if (QVariant kept =
+                        GlobalStorage::load(archiveId + "-damaged-" + QString::number(stamp));
+                    kept.isValid())
+                    aside = kept;
+            }
+            ASSERT_TRUE(aside.has_value());
+            EXPECT_EQ(aside->toString(), text);
         }
-        ASSERT_TRUE(aside.has_value());
-        EXPECT_EQ(aside->toString(), text);
     }
 }
 
