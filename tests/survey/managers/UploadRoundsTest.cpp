@@ -1,6 +1,7 @@
 #include "content/pages/Contents.h"
 #include "foundation/dates/LocalDate.h"
 #include "survey/SurveyTest.h"
+#include "survey/rest/RestService.h"
 
 namespace tavelin {
 
@@ -179,7 +180,8 @@ TEST_F(UploadRoundsTest, AStopLeavesAnUploadThatIsUnderWayAlone) {
     EXPECT_EQ(http->count(submitFile), 2);
 
     server.behave();
-    advance(Http::stallTimeout);
+    // The stalled upload ends at its deadline, a little later for its body, and then rests.
+    advance(RestService::requestDeadline() + 1000);
     passSeconds(300);
     EXPECT_EQ(received(slow + "/1.jpg").read(), "slow");
 }
