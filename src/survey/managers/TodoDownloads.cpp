@@ -29,6 +29,7 @@ void TodoDownloads::start(const RecordList<TodoFormViewModel>& todos, Forms form
 void TodoDownloads::cancel() {
     ++cancellations_;
     unsettled_.clear();
+    failures_.clear();
     for (auto* loaders : {&formLoaders_, &fileLoaders_}) {
         for (const Ref<RestServiceCaller>& loader : std::exchange(*loaders, {}))
             loader->cansel();
@@ -41,7 +42,7 @@ Ref<FeedbackTodoForm> TodoDownloads::formLoader(const Ref<TodoFormViewModel>& to
     loader->addEventListener(RestEvent::SERVER_RESULT, this,
                              [this, caller, todo] { formArrived(*caller, todo); });
     loader->addEventListener(RestEvent::CONNECTION_ERROR, this, [this, caller] {
-        listener_.onFormFailed(*caller);
+        failed(*caller);
         settled(*caller);
     });
     formLoaders_.emplace_back(loader);
@@ -66,11 +67,17 @@ void TodoDownloads::formArrived(FeedbackTodoForm& loader, const Ref<TodoFormView
     if (found == formLoaders_.end())
         return;
     // The server refused it, so the stored form serves, and the server is asked again behind it.
-    if (refused)
-        listener_.onFormFailed(loader);
-    else
+    if (refused) {
+        failed(loader);
+    } else {
+        failures_.erase(&loader);
         formLoaders_.erase(found);
+    }
     settled(loader);
+}
+
+void TodoDownloads::failed(RestServiceCaller& loader) {
+    listener_.onFormFailed(loader, ++failures_[&loader]);
 }
 
 void TodoDownloads::settled(const RestServiceCaller& loader) {
