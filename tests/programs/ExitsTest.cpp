@@ -194,6 +194,45 @@ TEST_F(Exits, AnAnswerGivenJustBeforeQuittingIsThereAtTheNextStart) {
     EXPECT_EQ(items[0]["SelectOptionId"], 102);
 }
 
+/// While the prompt of the free-text option is open the option answers nothing, so a kill then
+/// leaves that question unanswered and the answers before it as they were.
+TEST_F(Exits, AKillWithTheFreeTextPromptOpenLeavesItsQuestionUnanswered) {
+    sample.add(2, 1)->Item->IsNewListItemAllowed = true;
+    sample.serve(*server);
+    {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        openTodo(app);
+        app.tapNamed("add_mc");
+        app.tapText("گزینه 102");
+        app.tapNamed("next_mc");
+        app.tapNamed("anser_field_mc");
+        app.type("typed");
+        app.wait(100);
+        app.tapNamed("next_mc");
+        app.tapText("گزینه 301");
+        app.tapText("سایر…");
+        app.waitUntil("the prompt", [&] {
+            return app.find(DrivenApp::saying("سایر موارد را بنویسید.")).has_value();
+        });
+        app.tap("the prompt's field", DrivenApp::ofClass("PopField"));
+        app.type("half");
+        app.wait(1000);
+        ::kill(pid_t(app.processId()), SIGKILL);
+    }
+    const QJsonObject form = theOneFormThatArrives();
+    EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 2);
+    QStringList answers;
+    for (const QJsonValue item : form["Items"].toArray()) {
+        answers += QStringLiteral("%1:%2:%3")
+                       .arg(item["FormItemId"].toInt())
+                       .arg(item["SelectOptionId"].toInt())
+                       .arg(item["Value"].toString());
+    }
+    EXPECT_EQ(answers, (QStringList{"1:102:", "2:0:typed", "3:301:"}));
+}
+
 /// The disk refuses the writes that store a finished form, until the member has been told.
 /// Whatever happens next, the form never arrives other than as the member confirmed it.
 TEST_F(Exits, AFormWhoseClosingWriteFailedArrivesOnceAsConfirmedAfterTheDiskHasRoom) {

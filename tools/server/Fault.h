@@ -37,6 +37,8 @@ struct Fault {
         CutShort,
         /// Only the first `code` forms of a submission are kept and named.
         AcceptSome,
+        /// The true reply, `code` bytes of it (1 for 0) every few milliseconds.
+        Drip,
         /// The answer comes `code` milliseconds after the whole request has come, as from a server
         /// that is busy, or slow to store what it was sent.
         Late,

@@ -197,6 +197,7 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
         if (request.isFor("Feedback/SubmitFilledForms"))
             request.body = onlyTheFirst(request.body, fault->code);
         return write(socket, service_.answer(request));
+    case Fault::Drip: return drip(socket, service_.answer(request), std::max(fault->code, 1));
     case Fault::Late: return answerLate(socket, service_.answer(request), fault->code);
     }
 }
@@ -224,6 +225,22 @@ void StandInServer::trickle(QTcpSocket& socket) {
         socket.write(" ");
         ++trickled_;
     });
+    timer->start(trickleInterval);
+}
+
+void StandInServer::drip(QTcpSocket& socket, const ServerReply& reply, int bytes) {
+    writeHead(socket, reply);
+    auto* const timer = new QTimer(&socket);
+    QObject::connect(
+        timer, &QTimer::timeout, &socket,
+        [this, &socket, timer, body = reply.body, bytes, sent = qsizetype(0)]() mutable {
+            if (socket.state() != QAbstractSocket::ConnectedState || sent == body.size())
+                return timer->stop();
+            const QByteArray part = body.mid(sent, bytes);
+            socket.write(part);
+            sent += part.size();
+            trickled_ += part.size();
+        });
     timer->start(trickleInterval);
 }
 

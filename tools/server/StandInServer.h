@@ -61,7 +61,7 @@ public:
     void closeConnections();
     /// By fill id.
     QMap<QString, QJsonObject> receivedForms() const;
-    /// The bytes that replies have trickled so far.
+    /// The bytes that replies have trickled or dripped so far.
     qint64 trickled() const { return trickled_; }
 
 private:
@@ -69,6 +69,7 @@ private:
 
     void serve(ServerRequest request, QTcpSocket& socket);
     void trickle(QTcpSocket& socket);
+    void drip(QTcpSocket& socket, const ServerReply& reply, int bytes);
     void answerLate(QTcpSocket& socket, const ServerReply& reply, qint64 delay);
 
     mutable std::mutex mutex_;

@@ -85,8 +85,9 @@ bool ShapedCopy::overflows() const {
 void ShapedCopy::showCut(const QString& text, bool shaped) {
     // The ellipsis stands where the line ends: at its left where it reads from right to left. A
     // mark of that direction after it keeps it there, also beside a Latin word or a number. A line
-    // of Latin alone reads from left to right even in a right-to-left paragraph, and is cut at its
-    // right.
+    // of Latin and digits alone reads from left to right even in a right-to-left paragraph, and is
+    // cut at its right: the mark before it takes a number at its start into that line, which would
+    // otherwise run from right to left and leave the ellipsis beside the number's first digit.
     const auto withEllipsis = [&](const QString& cut) {
         const QString ellipsis = QStringLiteral("\u2026");
         if (!shaped)
@@ -94,7 +95,8 @@ void ShapedCopy::showCut(const QString& text, bool shaped) {
         const bool byText = UnicodeStatic::settings().deactiveConvertor;
         const bool rightToLeft = !leftToRight_ && holdsRightToLeft(cut) &&
                                  !(byText && firstLetterLeftToRight(cut).value_or(true));
-        return cut + ellipsis + QChar(rightToLeft ? u'\u200F' : u'\u200E');
+        const QChar mark(rightToLeft ? u'\u200F' : u'\u200E');
+        return (rightToLeft ? cut : mark + cut) + ellipsis + mark;
     };
     const auto start = [&](qsizetype length) {
         if (length > 0 && text[length - 1].isHighSurrogate())

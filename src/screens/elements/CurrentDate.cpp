@@ -33,7 +33,7 @@ void CurrentDate::dateArrived() {
 
 void CurrentDate::showDate() {
     Language& language = Contents::lang();
-    const QString date = ScreenDate::brief(LocalDate::date());
+    const QString date = ScreenDate::day(LocalDate::date());
     QString word = language.t["today_title"];
     if (language.isArabic())
         word = UnicodeStatic::convert(word);

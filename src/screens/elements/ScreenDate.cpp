@@ -7,35 +7,24 @@
 
 namespace tavelin {
 
-namespace {
-
-bool usesSolarCalendar() {
-    return Contents::lang().id() == u"fa";
-}
-
-} // namespace
-
-QString ScreenDate::full(const std::optional<Date>& date) {
+QString ScreenDate::day(const std::optional<Date>& date) {
     if (!date)
         return {};
-    if (!usesSolarCalendar())
-        return TimeToString::dateToString(*date);
-    return MyShamsi::miladiToShamsi(*date).showStringFormat({.showClock = false});
+    if (Contents::lang().id() != u"fa")
+        return TimeToString::dateToString(*date).trimmed();
+    const MyShamsi solar = MyShamsi::miladiToShamsi(*date);
+    return QStringLiteral("%1/%2/%3").arg(solar.fullYear).arg(solar.month() + 1).arg(solar.date);
 }
 
-QString ScreenDate::brief(Date date) {
-    if (!usesSolarCalendar())
-        return TimeToString::dateToString(date).trimmed();
-    const MyShamsi solar = MyShamsi::miladiToShamsi(date);
-    return QStringLiteral("%1/%2/%3").arg(solar.fullYear).arg(solar.month() + 1).arg(solar.date);
+QString ScreenDate::time(Date date) {
+    const Date::Fields local = date.local();
+    return QString::number(local.hours) + u':' + TimeToString::numToString(local.minutes);
 }
 
 QString ScreenDate::withTime(const std::optional<Date>& date) {
     if (!date)
         return {};
-    const Date::Fields local = date->local();
-    return TimeToString::dateToString(*date) + QString::number(local.hours) + u':' +
-           TimeToString::numToString(local.minutes);
+    return TimeToString::dateToString(*date) + time(*date);
 }
 
 } // namespace tavelin

@@ -45,8 +45,6 @@ DashboardPage::DashboardPage()
         refresh_ = make<MovieClip>();
     AnimData::rewind(refresh_);
     list_->setAlpha(0);
-    noList_->getChildByName<TitleText>("message_mc")
-        ->setUp(Contents::lang().t["todos_not_received"]);
     const auto retry = noList_->getChildByName<PopButton>("retry_mc");
     retry->setUp(Contents::lang().t["try_again"]);
     retry->addEventListener(MouseEvent::CLICK, this, &DashboardPage::refresh);
@@ -75,6 +73,14 @@ void DashboardPage::UnLoad(Event& event) {
 }
 
 void DashboardPage::refresh() {
+    // A list on show stays while a fresh one is asked for, which a slow link may take long to give;
+    // from a project's todos the control leads back to the projects at once.
+    if (list_->visible()) {
+        if (std::exchange(showsProject_, false))
+            showList();
+        conceal(refresh_);
+        return Manager::todoManager()->startUpdating();
+    }
     conceal(refresh_);
     conceal(list_);
     conceal(noList_);
@@ -85,6 +91,7 @@ void DashboardPage::refresh() {
 }
 
 void DashboardPage::showList() {
+    showsProject_ = false;
     const RecordList<ProjectViewModel> projects = Manager::todoManager()->myProjectsList();
     // Todos whose forms are neither at hand nor stored do not make an empty list.
     if (projects.empty() && Manager::todoManager()->awaitsForms())
@@ -117,6 +124,8 @@ void DashboardPage::listFailed() {
         showList();
     else
         tellWhetherStale();
+    if (list_->visible() && !refresh_->visible())
+        reveal(refresh_);
 }
 
 void DashboardPage::tellWhetherStale() {
@@ -126,12 +135,9 @@ void DashboardPage::tellWhetherStale() {
         return;
     QString notice = Contents::lang().t["list_not_updated"];
     if (const std::optional<Date> received = todos.listReceived()) {
-        const Date::Fields local = received->local();
         notice += u' ' + QString(Contents::lang().t["list_received_at"])
-                             .replace("%1", ScreenDate::full(*received).trimmed())
-                             .replace("%2", QStringLiteral("%1:%2")
-                                                .arg(local.hours)
-                                                .arg(local.minutes, 2, 10, QChar(u'0')));
+                             .replace("%1", ScreenDate::day(*received))
+                             .replace("%2", ScreenDate::time(*received));
     }
     stale_->setUp(notice);
 }
@@ -139,6 +145,10 @@ void DashboardPage::tellWhetherStale() {
 void DashboardPage::showNoList() {
     if (History::isCurrentPageNamed(page_.id))
         dispatchEvent(TitleEvent(page_.title));
+    // The list may have come when none of its forms has.
+    noList_->getChildByName<TitleText>("message_mc")
+        ->setUp(Contents::lang().t[Manager::todoManager()->getTodos() ? "forms_not_received"
+                                                                      : "todos_not_received"]);
     conceal(refresh_);
     conceal(list_);
     conceal(busy_);
@@ -150,6 +160,7 @@ void DashboardPage::rowTapped(AppEventContent& event) {
     event.stopImmediatePropagation();
     if (const auto project = event.linkData.dynamicData.as<ProjectViewModel>()) {
         AnimData::forward(refresh_);
+        showsProject_ = true;
         dispatchEvent(TitleEvent(project->Title));
         list_->setUp(Manager::todoManager()->getTodosPageData(project->Id, page_));
     } else if (const int todoId = toInt32(toNumber(event.linkData.id));

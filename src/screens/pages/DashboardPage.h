@@ -11,8 +11,9 @@ class PreLoaderClass;
 class TitleText;
 
 /// The member's todos, or first their projects when there are several. Every refresh lists them
-/// anew, from the top level. When there is no list to show, it says so, with a way to try again;
-/// when the list is an older one because the server has not given a new one, it says so quietly.
+/// anew, from the top level, and a list on show stays until then. When there is no list to show, it
+/// says so, with a way to try again; when the list is an older one because the server has not given
+/// a new one, it says so quietly.
 class DashboardPage final : public PageContentBaseClass {
 public:
     DashboardPage();
@@ -36,6 +37,8 @@ private:
     Ref<MovieClip> noList_;
     Ref<TitleText> stale_;
     PageData page_;
+    /// The list holds one project's todos.
+    bool showsProject_ = false;
 };
 
 } // namespace tavelin

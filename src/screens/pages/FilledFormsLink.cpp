@@ -13,8 +13,8 @@ void FilledFormsLink::setUp(const LinkData& linkData) {
 
     gotoAndStop(header.ProjectFormFillStatusType == ProjectFormFillViewModel::completed ? 1 : 2);
     if (const auto busy = getChildByName<MovieClip>("preloader_mc")) {
-        busy->setVisible(!record->isSent);
-        if (record->isSent)
+        busy->setVisible(!record->isOnTheServer());
+        if (record->isOnTheServer())
             busy->stop();
     }
     getChildByName<TitleText>("title_mc")->setUp(linkData.name.trimmed());

@@ -4,8 +4,8 @@
 
 namespace tavelin {
 
-/// A row of a list of filled forms: frame 1 for a completed form, 2 for any other. It is busy while
-/// the form is unsent.
+/// A row of a list of filled forms: frame 1 for a completed form, 2 for any other. It is busy until
+/// the server holds the form and all its files.
 class FilledFormsLink final : public LinkItem {
 public:
     void setUp(const LinkData& linkData) override;

@@ -20,7 +20,7 @@ namespace {
 void askForLocation() {
     if (MyLocation::isOn() || !MyLocation::isProfesionalLocationSupports())
         return;
-    Hints::show("لطفاً مکان یاب دستگاه خود را روشن نمایید",
+    Hints::show(Contents::lang().t["switch_location_on"],
                 {.delyTime = 0, .onClose = [] { MyLocation::openLocationSetting(); }});
 }
 

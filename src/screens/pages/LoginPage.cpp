@@ -9,6 +9,7 @@
 #include "survey/managers/ConnectionEvent.h"
 #include "survey/managers/Manager.h"
 #include "survey/managers/UserEvent.h"
+#include "survey/rest/ErrorEnum.h"
 #include "widgets/fields/PopField.h"
 #include "widgets/popup/Hints.h"
 #include "widgets/popup/PopButton.h"
@@ -71,8 +72,13 @@ void LoginPage::signedIn() {
     dispatchEvent(AppEventContent(dashboard_));
 }
 
-void LoginPage::refused() {
+void LoginPage::refused(const UserEvent& failure) {
     showForm();
+    // Retyping the password would not help a disabled account, so it is told what is the matter.
+    if (failure.errorCode == ErrorEnum::MemberIsDisabled) {
+        const QString told = failure.errorText;
+        return Hints::show(told.isEmpty() ? Contents::lang().t["member_is_disabled"] : told);
+    }
     Hints::show(Contents::lang().t["user_name_or_pass_is_wrong"]);
 }
 

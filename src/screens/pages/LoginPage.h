@@ -8,6 +8,7 @@ namespace tavelin {
 class PopButton;
 class PopField;
 class PreLoaderClass;
+class UserEvent;
 
 /// The sign-in panel of the home frame. It opens the dashboard once the member is signed in: from
 /// its constructor, when that is so already.
@@ -18,7 +19,7 @@ public:
 private:
     void signIn();
     void signedIn();
-    void refused();
+    void refused(const UserEvent& failure);
     void unreachable();
     void showForm();
     void showState(bool loggingIn);

@@ -19,7 +19,7 @@ void MessageContent::setUp(const PageData& /*pageData*/) {
     date->setX(-width / 2);
 
     showProse(*Obj::findThisClass<TextParag>(this), message_->Body);
-    date->setUp(ScreenDate::full(message_->SubmissionDateTime).trimmed(), {.arabicText = false});
+    date->setUp(ScreenDate::day(message_->SubmissionDateTime), {.arabicText = false});
     dispatchEvent(TitleEvent(message_->Subject));
     Manager::userManager()->messageReaded();
 }

@@ -39,7 +39,7 @@ void TodoLinkItem::showTodo(const TodoFormViewModel& todo) {
         return;
     }
     if (detail_)
-        detail_->setUp(ScreenDate::full(todo.Todo->StartDateTime), {.arabicText = false});
+        detail_->setUp(ScreenDate::day(todo.Todo->StartDateTime), {.arabicText = false});
     if (badge_)
         badge_->setUp(todo.SamplingTableModel->leftForms());
 }

@@ -134,12 +134,15 @@ Ref<Answer> QuestionBase::sampleAnswer(const Ref<Option>& gozine, const QString&
 }
 
 void QuestionBase::answerMe(const Ref<Answer>& anAnswer, bool override) {
-    if (override) {
-        std::erase_if(answers_->records, [&](const Ref<Answer>& record) {
-            return record->FormItemId == anAnswer->FormItemId;
-        });
-    }
+    if (override)
+        removeAnswersOf(*anAnswer);
     answers_->records.push_back(anAnswer);
+}
+
+void QuestionBase::removeAnswersOf(const Answer& anAnswer) {
+    std::erase_if(answers_->records, [&](const Ref<Answer>& record) {
+        return record->FormItemId == anAnswer.FormItemId;
+    });
 }
 
 void QuestionBase::removeMyAnswer(const Ref<Answer>& anAnswer) {

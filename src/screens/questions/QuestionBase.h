@@ -59,6 +59,8 @@ protected:
     void answerMe(const Ref<Answer>& anAnswer, bool override = true);
     /// Removes the records with the same (sub-)question and option.
     void removeMyAnswer(const Ref<Answer>& anAnswer);
+    /// Removes every record of the same (sub-)question.
+    void removeAnswersOf(const Answer& anAnswer);
     void questionUpdated();
 
     QuestionKind kind() const { return QuestionKind(question_->Item->FormItemType); }

@@ -143,11 +143,18 @@ void QuestionButtonLists::optionTapped(GozineEvent& event) {
     if (button->isSelected()) {
         button->deselect();
         removeMyAnswer(sampleAnswer(button->data));
+        if (button->id() == freeTextOption)
+            showOwnTitle(*button);
+    } else if (button->id() == freeTextOption) {
+        // Until a text is taken it answers nothing, also on the disk should the application end
+        // meanwhile; a single choice has given up the others all the same.
+        button->select();
+        if (isSingle)
+            removeAnswersOf(*sampleAnswer(button->data));
+        askForText(button);
     } else {
         button->select();
         answerMe(sampleAnswer(button->data), isSingle);
-        if (button->id() == freeTextOption)
-            askForText(button);
     }
     questionUpdated();
 }
@@ -171,20 +178,25 @@ void QuestionButtonLists::takeText(GozineItem& button, const QString& text) {
     button.data->setTitle(text);
     const Ref<Answer> record = sampleAnswer(button.data);
     removeMyAnswer(record);
-    answerMe(record, false);
+    answerMe(record, isSingleChoice());
     button.changeTitle(text);
+    questionUpdated();
 }
 
 void QuestionButtonLists::takeBack(GozineItem& button) {
-    // The option shows its own title again, and the prompt offers an empty field next time.
+    showOwnTitle(button);
+    button.deselect();
+    removeMyAnswer(sampleAnswer(button.data));
+    questionUpdated();
+}
+
+void QuestionButtonLists::showOwnTitle(GozineItem& button) {
+    // The prompt then offers an empty field for the option's own title.
     for (const Ref<Option>& option : options()) {
         if (option->SelectOptionId == button.id())
             button.data->setTitle(option->getTitle());
     }
-    button.deselect();
-    removeMyAnswer(sampleAnswer(button.data));
     button.changeTitle(button.title());
-    questionUpdated();
 }
 
 } // namespace tavelin

@@ -34,6 +34,8 @@ private:
     /// A text of blanks alone takes the choice back.
     void takeText(GozineItem& button, const QString& text);
     void takeBack(GozineItem& button);
+    /// The free-text option's title from the form, in place of a text taken before.
+    void showOwnTitle(GozineItem& button);
 
     Ref<Sprite> container_;
     Ref<DisplayObject> more_;

@@ -26,6 +26,7 @@ public:
     /// archive. Each accepted file brings another pass.
     void pass();
     void cancel();
+    bool isSending() const { return !sending_.empty(); }
 
 private:
     using Entry = Ref<LocalArchivedFeedback>;

@@ -31,6 +31,15 @@ FeedbackManager::FeedbackManager(qint64 resendRate)
 
 void FeedbackManager::userChanged(const QString& userUniqueId) {
     recorder_->stop();
+    // The member whose forms are on their way signs in again: cut off, a body may reach the server
+    // all the same, and would go again at once beside it.
+    if (uploader_ && userUniqueId == memberId_ && uploader_->isSending()) {
+        keeping_->now();
+        archive_->store();
+        uploader_->renewIds();
+        return uploader_->restart();
+    }
+    memberId_ = userUniqueId;
     if (uploader_)
         uploader_->cancel();
     keeping_->now();

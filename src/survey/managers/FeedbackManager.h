@@ -100,6 +100,8 @@ private:
     qint64 resendRate_;
     Ref<FeedbackArchive> archive_ = make<FeedbackArchive>(QString());
     Ref<FeedbackUploader> uploader_;
+    /// The unique id of the member whose archive is loaded.
+    QString memberId_;
     Ref<QuestionRecorder> recorder_;
     QString writeError_;
     /// The form that this run opened last, which no change of member may stop.

@@ -24,11 +24,11 @@ qint64 FeedbackUploader::mostBytes() {
 }
 
 void FeedbackUploader::restart() {
-    // Cancelled, a large request on a slow line would start again from nothing at every stop.
+    // Cancelled, a large request on a slow line would start again from nothing at every stop. The
+    // forms of a request that has just failed wait for the next round all the same: a body that
+    // the line still held may yet reach the server, and no form goes in two requests at once.
     if (!sending_.empty())
         return;
-    nextRound_.stop();
-    tried_.clear();
     const bool anyWaiting =
         std::any_of(archive_->entries.begin(), archive_->entries.end(),
                     [](const Ref<LocalArchivedFeedback>& entry) { return entry->awaitsUpload(); });
@@ -36,6 +36,10 @@ void FeedbackUploader::restart() {
         sendNext();
     else
         attachments_->pass();
+}
+
+void FeedbackUploader::renewIds() {
+    service_submit_->sendAs(*make<FeedbackSubmitFilledForms>());
 }
 
 void FeedbackUploader::cancel() {
@@ -77,9 +81,13 @@ void FeedbackUploader::sendNext() {
     if (batch.empty() && single)
         batch.push_back(single);
     if (batch.empty()) {
-        tried_.clear();
-        if (anyWaiting)
-            nextRound_.startOnce(resendRate_, {this, &FeedbackUploader::sendNext});
+        if (!anyWaiting)
+            tried_.clear();
+        else if (!nextRound_.isRunning())
+            nextRound_.startOnce(resendRate_, {this, [this] {
+                                                   tried_.clear();
+                                                   sendNext();
+                                               }});
         return;
     }
     sending_.clear();

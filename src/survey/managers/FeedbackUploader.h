@@ -15,9 +15,10 @@ namespace tavelin {
 /// Forms go in rounds, one request at a time, in archive order and in requests of at most
 /// `mostBytes` of body (a larger form alone), since a proxy may refuse what is larger. A form
 /// that the server does not take, whatever the reason, waits for the next round, `resendRate`
-/// later. Once a form has been in `failuresBeforeSingles` requests of several forms that failed,
-/// it has a request of its own from then on, so that a form that the server keeps refusing holds
-/// back no other. What is counted of a form lasts over every `restart`, until the form is sent.
+/// later; a form is in one request at a time, and a form stopped meanwhile goes at once, alone.
+/// Once a form has been in `failuresBeforeSingles` requests of several forms that failed, it has a
+/// request of its own from then on, so that a form that the server keeps refusing holds back no
+/// other. What is counted of a form lasts over every `restart`, until the form is sent.
 class FeedbackUploader final : public Object {
 public:
     static constexpr int failuresBeforeSingles = 3;
@@ -26,8 +27,13 @@ public:
     /// member who is signed in now. `mostBytes` comes from the setting `feedBackSendMaxBytes`.
     FeedbackUploader(Ref<FeedbackArchive> archive, qint64 resendRate, Callback<> onSubmitted);
 
-    /// Posts the forms that wait, and then the files that do, leaving what is under way to end.
+    /// Posts the forms that wait, and then the files that do, leaving what is under way to end. A
+    /// form whose request has failed waits for the next round.
     void restart();
+    /// Later requests carry the ids of the member's sign-in now.
+    void renewIds();
+    /// Whether forms or files are on their way.
+    bool isSending() const { return !sending_.empty() || attachments_->isSending(); }
     void cancel();
 
     /// The setting `feedBackSendMaxBytes`; 256 KiB when it is absent or not above 0.

@@ -25,6 +25,9 @@ struct LocalArchivedFeedback final : Record {
 
     const QString& fillId() const { return form->FormFill->DeviceUniqueId; }
     bool awaitsUpload() const { return isCompleted && !isSent && !isLocalDemo; }
+    /// The server holds the form and every one of its files. Until then the form counts as not yet
+    /// sent, since what is still on the device goes with the device.
+    bool isOnTheServer() const { return isSent && files.empty(); }
 
     /// Takes the place of the question's file with that extension. When the write fails it gives
     /// the reason and nothing has changed; otherwise an empty text.

@@ -24,10 +24,26 @@ void TodoDownloads::start(const RecordList<TodoFormViewModel>& todos, Forms form
             loader->load(todo->Todo->Id);
         fetchFile(todo->TodoFileUId());
     }
+    if (cancellations_ == before && !unsettled_.empty())
+        patience_.startOnce(formPatience, {this, &TodoDownloads::formsAreLate});
+}
+
+void TodoDownloads::formsAreLate() {
+    // Whatever holds them up, the stored ones stand in, and none keeps the others waiting longer.
+    const quint64 before = cancellations_;
+    for (const Ref<RestServiceCaller>& loader : std::vector(formLoaders_)) {
+        if (cancellations_ != before)
+            return;
+        const bool waits =
+            std::find(unsettled_.begin(), unsettled_.end(), loader.get()) != unsettled_.end();
+        if (waits && !(loader->awaitsReply() && loader->standInStored()))
+            settled(*loader);
+    }
 }
 
 void TodoDownloads::cancel() {
     ++cancellations_;
+    patience_.stop();
     unsettled_.clear();
     failures_.clear();
     for (auto* loaders : {&formLoaders_, &fileLoaders_}) {
@@ -66,9 +82,11 @@ void TodoDownloads::formArrived(FeedbackTodoForm& loader, const Ref<TodoFormView
     const auto found = std::find(formLoaders_.begin(), formLoaders_.end(), &loader);
     if (found == formLoaders_.end())
         return;
-    // The server refused it, so the stored form serves, and the server is asked again behind it.
+    // The server refused it, so the stored form serves, and the server is asked again behind it,
+    // unless the form is late and still on its way.
     if (refused) {
-        failed(loader);
+        if (!loader.awaitsReply())
+            failed(loader);
     } else {
         failures_.erase(&loader);
         formLoaders_.erase(found);
@@ -81,8 +99,10 @@ void TodoDownloads::failed(RestServiceCaller& loader) {
 }
 
 void TodoDownloads::settled(const RestServiceCaller& loader) {
-    if (std::erase(unsettled_, &loader) > 0 && unsettled_.empty())
+    if (std::erase(unsettled_, &loader) > 0 && unsettled_.empty()) {
+        patience_.stop();
         listener_.onAllForms();
+    }
 }
 
 void TodoDownloads::fetchFile(const QString& uid) {

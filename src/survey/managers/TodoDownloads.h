@@ -12,7 +12,8 @@ namespace tavelin {
 /// until it has come. The files go only into the offline reply cache, where the screens find them.
 /// A form that cannot be had holds back no other: once each form has come or failed once, the
 /// listener hears so, and the forms that come later follow on their own. A form that the server
-/// refuses or does not give is answered by its stored copy, and asked for again behind it.
+/// refuses or does not give is answered by its stored copy, and asked for again behind it; so is
+/// one that has not come within `formPatience`, and it replaces its stored copy when it comes.
 class TodoDownloads final : public Object {
 public:
     struct Listener {
@@ -35,6 +36,9 @@ public:
         StoredFirst,
     };
 
+    /// How long a form may keep the others waiting.
+    static constexpr qint64 formPatience = 15'000;
+
     explicit TodoDownloads(Listener listener) : listener_(std::move(listener)) {}
 
     /// Cancels what was under way.
@@ -47,6 +51,7 @@ private:
     void fetchFile(const QString& uid);
     void settled(const RestServiceCaller& loader);
     void failed(RestServiceCaller& loader);
+    void formsAreLate();
 
     Listener listener_;
     std::vector<Ref<RestServiceCaller>> formLoaders_;
@@ -54,6 +59,7 @@ private:
     std::vector<const RestServiceCaller*> unsettled_;
     std::map<const RestServiceCaller*, int> failures_;
     std::vector<Ref<RestServiceCaller>> fileLoaders_;
+    Timer patience_;
     /// Tells whether a listener has cancelled what `start` is starting.
     quint64 cancellations_ = 0;
 };

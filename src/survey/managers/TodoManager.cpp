@@ -31,11 +31,24 @@ void TodoManager::startUpdating() {
     if (std::exchange(loading_, true) && !listFailing_)
         return;
     refresh_.stop();
+    askForList();
+}
+
+void TodoManager::askForList() {
     service_todos_->load();
+    patience_.startOnce(listPatience, {this, &TodoManager::listIsLate});
+}
+
+void TodoManager::listIsLate() {
+    // Whatever holds it up, a slow link or a server that is slow to answer, the member works from
+    // the stored list meanwhile.
+    if (service_todos_->awaitsReply() && service_todos_->standInStored())
+        Log::debug("The todo list is late, and the stored one stands in for it");
 }
 
 void TodoManager::stopUpdating() {
     refresh_.stop();
+    patience_.stop();
     downloads_->cancel();
     service_todos_->cansel();
 }
@@ -44,6 +57,7 @@ void TodoManager::clear() {
     if (service_todos_)
         service_todos_->cansel();
     service_acknowledge_ = nullptr;
+    patience_.stop();
     downloads_->cancel();
     loading_ = hasList_ = settled_ = listFailing_ = retryingBehind_ = false;
     selectedTodoId_ = -1;
@@ -116,9 +130,12 @@ void TodoManager::listArrived() {
     listFailing_ = false;
     const bool wasBehind = std::exchange(retryingBehind_, service_todos_->replacedAFailure());
     if (retryingBehind_) {
-        retryList();
+        // A list that is late but still on its way replaces this one when it comes.
+        if (!service_todos_->awaitsReply())
+            retryList();
         listReceived_ = service_todos_->storedReplyDate();
     } else {
+        patience_.stop();
         retryDelay_ = ReloadTimeOut;
         listReceived_ = Date::now();
     }
@@ -150,6 +167,7 @@ void TodoManager::listFailed() {
 }
 
 void TodoManager::retryList() {
+    patience_.stop();
     service_todos_->reLoad(retryDelay_);
     retryDelay_ = std::min(retryDelay_ + ReloadTimeOut, maxReloadTime);
 }

@@ -16,13 +16,17 @@ namespace tavelin {
 /// is at hand are listed; a form that comes later sends FORM_READY and ALL_FORMS_READY again. A
 /// list that cannot be had sends TODOS_FAILED at each attempt; one that the server refuses or does
 /// not give is answered by the stored list and the stored forms, and asked for again behind them,
-/// with the growing delay, until the server gives one. What it hands out is complete in the sense
-/// of UsableRecords.h; unless a copy is promised, it is the cached record itself.
+/// with the growing delay, until the server gives one. So is one that has not come within
+/// `listPatience`, however slowly it may be moving: it replaces the stored one when it comes. What
+/// it hands out is complete in the sense of UsableRecords.h; unless a copy is promised, it is the
+/// cached record itself.
 class TodoManager final : public EventDispatcher {
 public:
     /// The step by which the retry delay grows, and its ceiling.
     static constexpr qint64 ReloadTimeOut = 5000;
     static constexpr qint64 maxReloadTime = 60'000;
+    /// How long the member waits for the list before the stored one stands in for it.
+    static constexpr qint64 listPatience = 15'000;
 
     /// The milliseconds from one refresh to the next; 0 means 10000.
     explicit TodoManager(qint64 TaskReloadTime = 0);
@@ -70,6 +74,8 @@ public:
     }
 
 private:
+    void askForList();
+    void listIsLate();
     void listArrived();
     void listFailed();
     void retryList();
@@ -100,11 +106,13 @@ private:
     qint64 refreshPeriod_;
     qint64 retryDelay_ = 0;
     Timer refresh_;
+    Timer patience_;
     int selectedTodoId_ = -1;
     bool loading_ = false;
     /// The last attempt at the list brought nothing, and another is on its way.
     bool listFailing_ = false;
-    /// The stored list stands in for one that the server refused, and the list is asked for again.
+    /// The stored list stands in for one that the server refused or has not given yet, and the list
+    /// is asked for again, or still on its way.
     bool retryingBehind_ = false;
 };
 

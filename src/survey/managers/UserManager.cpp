@@ -131,17 +131,22 @@ void UserManager::signedIn() {
     updateMessages();
 }
 
-void UserManager::signInRefused() {
+void UserManager::signInRefused(const RestEvent& failure) {
     // Whatever else answers, a proxy or a server that is not ours, has not judged the password.
     if (RestFullJSONParser::isFailureEnvelope(service_signIn_->pureData().toUtf8()))
-        return signInFailed();
+        return signInFailed(failure);
     Log::warning("The sign-in reply is not the server's word");
     dispatchEvent(ConnectionEvent(ConnectionEvent::CONNECTION_FAILD));
 }
 
-void UserManager::signInFailed() {
+void UserManager::signInFailed(const RestEvent& failure) {
     canselMessageUpdate();
-    dispatchEvent(UserEvent(UserEvent::LOGIN_FAILD));
+    QStringList said;
+    for (const Ref<ClientMessageViewModel>& message : failure.messages) {
+        if (message && !message->Message.trimmed().isEmpty())
+            said.append(message->Message.trimmed());
+    }
+    dispatchEvent(UserEvent(UserEvent::LOGIN_FAILD, failure.errorCode, said.join(u'\n')));
     logoutUser(false);
 }
 

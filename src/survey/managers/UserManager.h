@@ -17,7 +17,8 @@ public:
     /// With the argument, first announces the state as LOGGED_IN or LOGGED_OUT.
     bool isLoggedIn(bool dispatchEventIfLoggedOut = false);
     /// Ends in LOGGED_IN, in LOGIN_FAILD and then LOGGED_OUT when the server refuses, or in
-    /// CONNECTION_FAILD when the server's word does not come.
+    /// CONNECTION_FAILD when the server's word does not come. LOGIN_FAILD carries the server's
+    /// failure code and the messages that came with it, one a line.
     void logIn(const QString& userName, const QString& passWord);
     void logoutUser(bool resetUserNameTo = true, bool resetPassword = true);
     /// Cancels a sign-in that is under way.
@@ -45,8 +46,8 @@ private:
     void loadKeptValues();
     void storeKeptValues() const;
     void signedIn();
-    void signInRefused();
-    void signInFailed();
+    void signInRefused(const RestEvent& failure);
+    void signInFailed(const RestEvent& failure);
     void watchAuthentication(const RestEvent& failure);
     void messagesArrived();
 

@@ -52,6 +52,7 @@ void RestServiceCaller::cansel() {
     ++cancellations_;
     retry_.stop();
     transfer_.reset();
+    awaitsReply_ = false;
 }
 
 QString RestServiceCaller::pureData() const {
@@ -84,6 +85,7 @@ void RestServiceCaller::loadParam() {
             onUpdateProccess_ = true;
         }
     }
+    awaitsReply_ = true;
     transfer_ = service<Http>().send(request_, {.finished = {this, &RestServiceCaller::finished}});
 }
 
@@ -95,6 +97,7 @@ bool RestServiceCaller::loadStoredParam() {
 }
 
 void RestServiceCaller::finished(const HttpReply& reply) {
+    awaitsReply_ = false;
     if (comesFromTheServer(reply))
         return handle(reply.body, Origin::Server);
     Log::debug("No reply from " + endpoint_ + ": " +

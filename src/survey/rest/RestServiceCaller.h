@@ -44,6 +44,12 @@ public:
     /// When the stored reply to the request was saved: when the server last gave it. None when
     /// none is stored.
     std::optional<Date> storedReplyDate() const;
+    /// Whether a request is on its way, and its reply, or the want of one, is still to come.
+    bool awaitsReply() const { return awaitsReply_; }
+    /// Delivers the stored reply as one that stands in for the server's (`replacedAFailure`),
+    /// before it returns, and leaves the request under way to go on: what comes of that is
+    /// reported as ever. False, with no event, when none is stored.
+    bool standInStored() { return handleStored(); }
     /// Without a date, now.
     void changeOfflineDate(const std::optional<Date>& newDate = {});
 
@@ -98,6 +104,7 @@ private:
     /// The request refreshes a reply that was delivered from the store.
     bool onUpdateProccess_ = false;
     bool replacedAFailure_ = false;
+    bool awaitsReply_ = false;
     /// Tells whether a listener has cancelled or replaced the request that is being reported.
     quint64 cancellations_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "widgets/picker/PickerFailures.h"
 
+#include "widgets/picker/PickerTexts.h"
+
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -30,40 +32,40 @@ QString PickerFailures::ofListing(const File& folder) {
     if (!error)
         return {};
     if (error == std::errc::no_such_file_or_directory)
-        return QStringLiteral("این پوشه دیگر وجود ندارد.");
+        return PickerTexts::of("folder_gone");
     if (error == std::errc::permission_denied)
-        return QStringLiteral("برنامه اجازه باز کردن این پوشه را ندارد.");
-    return withReason(QStringLiteral("این پوشه باز نمی\u200Cشود."),
+        return PickerTexts::of("folder_not_permitted");
+    return withReason(PickerTexts::of("folder_not_opened"),
                       QString::fromLocal8Bit(error.message().c_str()));
 }
 
 QString PickerFailures::ofChoosing(const File& file) {
     const QFileInfo info(file.path());
     if (!info.exists())
-        return QStringLiteral("این فایل دیگر وجود ندارد.");
+        return PickerTexts::of("file_gone");
     if (!holdsStoredBytes(info))
-        return QStringLiteral("این یک فایل معمولی نیست و نمی\u200Cتوان آن را انتخاب کرد.");
+        return PickerTexts::of("file_not_ordinary");
     if (!info.isReadable())
-        return QStringLiteral("برنامه اجازه خواندن این فایل را ندارد.");
+        return PickerTexts::of("file_not_permitted");
     if (info.size() > largestFile)
-        return QStringLiteral("این فایل بیش از اندازه بزرگ است.");
+        return PickerTexts::of("file_too_large");
     return {};
 }
 
 QString PickerFailures::ofReading(const QString& error) {
-    return withReason(QStringLiteral("این فایل خوانده نشد."), error);
+    return withReason(PickerTexts::of("file_not_read"), error);
 }
 
 QString PickerFailures::ofWriting(const QString& error) {
-    return withReason(QStringLiteral("فایل در این پوشه ذخیره نشد."), error);
+    return withReason(PickerTexts::of("file_not_saved"), error);
 }
 
 QString PickerFailures::missingPermission() {
-    return QStringLiteral("برای ادامه، به برنامه اجازه دسترسی به فایل\u200Cها را بدهید.");
+    return PickerTexts::of("files_permission_needed");
 }
 
 QString PickerFailures::tooManyResults() {
-    return QStringLiteral("همهٔ نتایج در فهرست جا نشد.\nنام کامل\u200Cتری را جست\u200Cوجو کنید.");
+    return PickerTexts::of("too_many_results");
 }
 
 } // namespace tavelin

@@ -4,8 +4,8 @@
 
 namespace tavelin {
 
-/// What the file picker tells the member when something cannot be done: a Persian sentence, with
-/// the system's own words on a second line where the sentence cannot name the reason.
+/// What the file picker tells the member when something cannot be done: a sentence of the language
+/// file, with the system's own words on a second line where the sentence cannot name the reason.
 class PickerFailures {
 public:
     /// In bytes. A chosen file is held in memory, and several times over while it is uploaded.

@@ -47,7 +47,11 @@ std::optional<File> PickerPages::fileOf(const PopMenuEvent& pick) {
 }
 
 PopButtonData PickerPages::command(const char* textId, int frame) {
-    return {.title = PickerTexts::of(textId), .buttonFrame = frame, .singleLine = true};
+    return {.title = PickerTexts::of(textId),
+            .buttonFrame = frame,
+            .id = QString::fromLatin1(textId),
+            .singleLine = true,
+            .cancels = textId == std::string_view("cansel")};
 }
 
 void PickerPages::load(Callback<> onFileSelected) {
@@ -80,7 +84,7 @@ void PickerPages::showFolder(const std::optional<File>& target, const QString& h
         if (entries.empty())
             lines.append(PickerFailures::ofListing(*lastFolder));
         const QString path = lastFolder->nativePath().remove(base ? base->nativePath() : QString());
-        lines.append(PickerTexts::join(path.split(QDir::separator()), QDir::separator()));
+        lines.append(PickerTexts::path(path));
     } else {
         entries = File::rootDirectories();
         if (entries.size() == 1) {
@@ -126,7 +130,8 @@ void PickerPages::addEntries(std::vector<PopButtonEntry>& buttons,
 
 void PickerPages::folderPicked(const PopMenuEvent& pick) {
     waitingChoice_ = nullptr;
-    const auto is = [&](const char* textId) { return pick.buttonTitle == PickerTexts::of(textId); };
+    // By id, for in a language that lacks some of these texts two commands would share a title.
+    const auto is = [&](const char* textId) { return pick.buttonID == QString(textId); };
     if (const std::optional<File> file = fileOf(pick)) {
         if (!lastFolder || file->isDirectory())
             showFolder(file);
@@ -178,11 +183,10 @@ void PickerPages::writeHere() {
     Log::debug("File saved to : " + target.nativePath());
     if (const QString status = FileManager::seveFile(target, selectedFileBytes); !status.isEmpty())
         return showFolder(lastFolder, PickerFailures::ofWriting(status));
-    PopMenu1::popUp(
-        {},
-        PopMenuContent{.mainTXT = QStringLiteral("فایل با نام \n%1\n ذخیره شد.").arg(target.name()),
-                       .buttonList = {PickerTexts::of("back")}},
-        {.closeOnTime = savedNoticeTime});
+    PopMenu1::popUp({},
+                    PopMenuContent{.mainTXT = PickerTexts::of("file_saved_as").arg(target.name()),
+                                   .buttonList = {PickerTexts::of("back")}},
+                    {.closeOnTime = savedNoticeTime});
 }
 
 } // namespace tavelin

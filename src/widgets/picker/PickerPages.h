@@ -22,7 +22,8 @@ public:
     std::optional<QByteArray> selectedFileBytes;
 
 private:
-    /// A command has no id, and an entry its file; so a file may be named like a command.
+    /// A command has its text id for its id, and an entry its file; so a file may be named like a
+    /// command. The back key and a tap beside the dialog pick the cancel command.
     static PopButtonData entryFor(const File& file, int frame);
     static std::optional<File> fileOf(const PopMenuEvent& pick);
     static PopButtonData command(const char* textId, int frame);

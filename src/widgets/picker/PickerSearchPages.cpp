@@ -26,10 +26,9 @@ void PickerPages::showSearch() {
 }
 
 void PickerPages::searchPicked(const PopMenuEvent& pick) {
-    const QString search = PickerTexts::of("search");
-    if (pick.buttonTitle != search)
+    if (pick.buttonID != QString("search"))
         return showFolder(lastFolder);
-    searchText_ = pick.field.value(search).toString();
+    searchText_ = pick.field.value(PickerTexts::of("search")).toString();
     if (searchText_.isEmpty())
         showSearch();
     else

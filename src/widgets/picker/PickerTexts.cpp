@@ -6,6 +6,8 @@
 #include "content/text/StringFunctions.h"
 #include "runtime/core/Log.h"
 
+#include <QDir>
+
 namespace tavelin {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr std::pair<const char*, const char*> persianTexts[] = {
     {"see_the_result", "مشاهده"},
     {"founded_items", "فایل\u200Cهای یافت\u200Cشده:"},
     {"founded_files_with", "فایل\u200Cهای یافت\u200Cشده با نام:"},
-    {"please_wait", "لطفاً کمی صبر کنید ..."},
+    {"please_wait", "لطفاً کمی صبر کنید…"},
 };
 
 } // namespace
@@ -53,6 +55,15 @@ QString PickerTexts::join(const QStringList& pieces, QChar separator) {
     const QChar mark = Unicode::halfSpace3;
     return StringFunctions::isPersian(plain) ? pieces.join(QString(mark) + separator + mark)
                                              : plain;
+}
+
+QString PickerTexts::path(const QString& nativePath) {
+    const QChar separator = QDir::separator();
+    const QString joined = join(nativePath.split(separator), separator);
+    // A separator before the first letter would otherwise take the paragraph's direction, and
+    // stand at the right end.
+    constexpr QChar leftToRightMark = u'\u200E';
+    return StringFunctions::isPersian(joined) ? joined : leftToRightMark + joined;
 }
 
 } // namespace tavelin

@@ -280,18 +280,23 @@ TEST_F(FarsiInputTest, TheEditorKeepsTheTextWhereItsCopyShowedIt) {
 
 // A line that its field cannot hold ends in an ellipsis at the edge where it reads on: at the left
 // of a line that reads from right to left, whatever it begins with, and at the right of one that
-// reads from left to right.
+// reads from left to right, as a line of Latin and digits alone does, and a number is cut at its
+// end.
 TEST_F(FarsiInputTest, AnEllipsisStandsWhereTheLineIsCut) {
     const QString persian =
         QStringList{"چون کارگران شیفت صبح زود", "به درمانگاه می‌رسند و",
                     "پیش از ظهر می‌روند"}
             .join(u' ');
     const QString latin = "The clinic should open at 7 in the morning for the workers of the mill";
+    const QString digits = "12345678901234567890";
     const struct {
         QString text;
         bool english;
         KeyboardKind keyboard;
         bool atLeft;
+        double width = 600;
+        /// Where it is not empty, what shows before the ellipsis begins it, from the left.
+        QString start = {};
     } cases[] = {
         {"The clinic should open at 7 " + persian, false, KeyboardKind::Default, true},
         {persian, false, KeyboardKind::Default, true},
@@ -300,11 +305,19 @@ TEST_F(FarsiInputTest, AnEllipsisStandsWhereTheLineIsCut) {
         {"The clinic should open at 7 " + persian, true, KeyboardKind::Default, false},
         {persian + " at 7", true, KeyboardKind::Default, true},
         {QString(40, u'7'), false, KeyboardKind::Number, false},
+        {QString(40, u'7'), false, KeyboardKind::Default, false},
+        {QString(40, u'7'), true, KeyboardKind::Default, false},
+        {digits + " Tehran", false, KeyboardKind::Default, false, 300, digits},
+        {digits + " Tehran", false, KeyboardKind::Default, false, 420, digits},
+        {digits + " Tehran", true, KeyboardKind::Default, false, 300, digits},
+        {digits + " تهران", false, KeyboardKind::Default, false, 300, digits},
+        {"تهران " + digits, false, KeyboardKind::Default, true, 300},
     };
-    const auto field = addField("a", 100);
     int shot = 0;
-    for (const auto& [text, english, keyboard, atLeft] : cases) {
+    for (const auto& [text, english, keyboard, atLeft, width, start] : cases) {
         SCOPED_TRACE(text.toStdString());
+        const auto field = addField("a", 100);
+        field->setWidth(width);
         // As the language engine sets them.
         UnicodeStatic::settings().deactiveConvertor = english;
         UnicodeStatic::settings().detectArabicScript = english;
@@ -319,7 +332,12 @@ TEST_F(FarsiInputTest, AnEllipsisStandsWhereTheLineIsCut) {
         EXPECT_EQ(shown.count(u'\u2026'), 1);
         EXPECT_TRUE(atLeft ? shown.startsWith(u'\u2026') : shown.endsWith(u'\u2026'))
             << shown.toStdString();
+        if (!start.isEmpty()) {
+            EXPECT_GT(shown.size(), 1);
+            EXPECT_TRUE(start.startsWith(shown.chopped(1))) << shown.toStdString();
+        }
         saveShot(QStringLiteral("ellipsis-%1").arg(++shot));
+        stage()->removeChild(field);
     }
 }
 

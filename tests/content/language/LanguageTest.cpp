@@ -47,7 +47,7 @@ TEST_F(LanguageTest, TheChosenLanguageGivesTheTextsAndIsRemembered) {
     restart(Ending::Crash);
     start();
     EXPECT_EQ(language->t["back"], "Back");
-    EXPECT_EQ(language->t.translate("id_submit"), "");
+    EXPECT_EQ(language->t.translate("id_submit"), "Save");
     EXPECT_FALSE(language->rtl() || language->isArabic());
     EXPECT_TRUE(UnicodeStatic::settings().deactiveConvertor);
     // Persian content is shaped all the same.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tavelin {
 namespace {
 
@@ -78,7 +80,8 @@ TEST(ShippedTexts, ReadAsOneCarefulWriters) {
          QRegularExpression(" (ها|های|هایی)(?![\\x{0600}-\\x{06FF}])|ه "
                             "(اید|ام|ایم|اند|ای)(?![\\x{0600}-\\x{06FF}])")},
         {"the verb's prefix written apart", QRegularExpression("(^|\\s)ن?می (?=\\S)")},
-        {"a compound written apart", QRegularExpression("نمونه گیری|نظر سنجی|جستجو|جست و جو")},
+        {"a compound written apart",
+         QRegularExpression("نمونه گیری|نظر سنجی|جستجو|جست و جو|پر شده|مکان یاب|به صورت")},
         {"a participle that names a state written apart",
          QRegularExpression("(تکمیل|انتخاب|یافت) شده(?! (است|بود|باشد))")},
         {"a final ه without its ezafe",
@@ -102,6 +105,73 @@ TEST(ShippedTexts, ReadAsOneCarefulWriters) {
             EXPECT_FALSE(each.text.contains(pattern)) << fault << ": " << each.where.toStdString()
                                                       << " «" << each.text.toStdString() << "»";
     }
+}
+
+TEST(ShippedTexts, EveryTextOfTheLanguageFileHasItsPersianAndItsEnglish) {
+    const QDomElement all =
+        read("app/Data/language.xml").documentElement().firstChildElement("texts");
+    int ids = 0;
+    for (QDomElement id = all.firstChildElement(); !id.isNull(); id = id.nextSiblingElement()) {
+        ++ids;
+        for (const char* language : {"fa", "en"}) {
+            EXPECT_FALSE(id.firstChildElement(language).text().trimmed().isEmpty())
+                << id.tagName().toStdString() << " has no " << language;
+        }
+    }
+    EXPECT_GT(ids, 60);
+}
+
+/// The art writes each word in both languages, and the language chooses the frame that shows: on a
+/// clip named buttn_labls_l, the Persian on frames 1 and 3, the English on frame 2. A symbol that
+/// takes a Persian attribute `x` (`fa`) takes its English as `xEn` (`en`).
+TEST(ShippedTexts, EveryPersianWordOfTheArtHasItsEnglishBeside) {
+    const auto englishOf = [](const QString& name) {
+        return name == u"fa" ? QStringLiteral("en") : name + "En";
+    };
+    const auto hasEnglish = [](const QString& text) {
+        return !text.trimmed().isEmpty() && !isPersian(text);
+    };
+    int words = 0;
+    const std::function<void(const QDomElement&, const QString&)> check =
+        [&](const QDomElement& element, const QString& where) {
+            const QDomNamedNodeMap attributes = element.attributes();
+            for (int i = 0; i < attributes.size(); ++i) {
+                const QString name = attributes.item(i).nodeName();
+                const bool arabic = name == u"ar" || element.attribute("name") == u"ar";
+                if (arabic || !isPersian(attributes.item(i).nodeValue()))
+                    continue;
+                ++words;
+                const std::string said =
+                    (where + " «" + attributes.item(i).nodeValue() + "»").toStdString();
+                if (element.tagName() == u"param") {
+                    QString english;
+                    for (QDomElement other = element.parentNode().firstChildElement("param");
+                         !other.isNull(); other = other.nextSiblingElement("param")) {
+                        if (other.attribute("name") == englishOf(element.attribute("name")))
+                            english = other.attribute("value");
+                    }
+                    EXPECT_TRUE(hasEnglish(english)) << said;
+                } else if (element.tagName() == u"text") {
+                    const QDomElement words = element.parentNode().toElement();
+                    bool english = false;
+                    for (QDomElement other = words.firstChildElement("text"); !other.isNull();
+                         other = other.nextSiblingElement("text"))
+                        english = english || (other.attribute("on") == u"2" &&
+                                              hasEnglish(other.attribute("value")));
+                    EXPECT_TRUE(words.attribute("name") == u"buttn_labls_l" && english &&
+                                !element.attribute("on").split(u',').contains(u"2"))
+                        << said;
+                } else {
+                    EXPECT_TRUE(hasEnglish(element.attribute(englishOf(name)))) << said;
+                }
+            }
+            for (QDomElement child = element.firstChildElement(); !child.isNull();
+                 child = child.nextSiblingElement())
+                check(child, where);
+        };
+    for (const QString& name : QDir(sourcePath("art/symbols")).entryList({"*.xml"}))
+        check(read("art/symbols/" + name).documentElement(), name);
+    EXPECT_GT(words, 20);
 }
 
 TEST(ShippedTexts, InEnglishTooEllipsesAreOneMarkAndNoPersianIsLeft) {

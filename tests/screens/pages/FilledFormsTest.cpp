@@ -40,7 +40,7 @@ TEST_F(FilledFormsTest, ListsAndCountsTheTodosFormsOrAllOfThem) {
     fill(11, true);
 
     openTodo(11);
-    const QString name = "فرم‌های پر شده";
+    const QString name = "فرم‌های پرشده";
     EXPECT_TRUE(findText(name, find("b_saved_mc")));
     tapNamed("b_saved_mc");
     saveShot("filled-forms");
@@ -59,6 +59,33 @@ TEST_F(FilledFormsTest, ListsAndCountsTheTodosFormsOrAllOfThem) {
     EXPECT_FALSE(find("add_mc"));
     pass(5000);
     EXPECT_TRUE(rests());
+}
+
+TEST_F(FilledFormsTest, AFormIsBusyUntilTheServerHoldsEveryFileOfIt) {
+    launchAndSignIn();
+    // A proxy that takes the forms but no photograph.
+    server.misbehave({.kind = Fault::TooLarge, .endpoint = "Feedback/SubmitFile", .code = 0});
+    Manager::feedBackManager()->StartFeedback(Manager::todoManager()->getTodoFromTodoId(11));
+    const auto question = make<FormItemGenerationDataViewModel>();
+    question->Item->Id = 10109;
+    ASSERT_TRUE(
+        Manager::feedBackManager()->attachFileForCurrenQuestion("photograph", "jpg", question));
+    Manager::feedBackManager()->StopFeedback({});
+    fill(13, true);
+    ASSERT_TRUE(archived().at(1)->isSent);
+    const QString fillId = archived().at(1)->fillId();
+
+    tapNamed("saved_forms_full_page");
+    EXPECT_EQ(rows(), "1 1*");
+    saveShot("filled-forms-files-waiting");
+
+    server.behave();
+    pass(301'000);
+    ASSERT_TRUE(archived().at(1)->files.empty());
+    EXPECT_EQ(received(fillId + "/10109.jpg").read(), "photograph");
+    pressBack();
+    tapNamed("saved_forms_full_page");
+    EXPECT_EQ(rows(), "1 1");
 }
 
 TEST_F(FilledFormsTest, ARowShowsItsStartWithTwoDigitMinutesOrNoDate) {

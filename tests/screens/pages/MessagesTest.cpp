@@ -33,7 +33,7 @@ TEST_F(MessagesTest, MarksUnreadAndImportantOnesAndOpensOne) {
 
     tapText("خوش آمدید");
     EXPECT_EQ(barTitle(), "خوش آمدید");
-    EXPECT_TRUE(shows("1405/07/01"));
+    EXPECT_TRUE(shows("1405/7/1"));
     EXPECT_TRUE(shows(Manager::userManager()->getMessages().back()->Body));
 
     server.misbehave({.kind = Fault::Offline});

@@ -58,6 +58,46 @@ TEST_F(SignInTest, TellsOfAWrongPasswordAndOfNoConnectionAndThenLetsTheMemberIn)
     EXPECT_EQ(http->count("signin"), 3);
 }
 
+TEST_F(SignInTest, ADisabledAccountIsToldSoAndNotThatItsPasswordIsWrong) {
+    const auto envelope = [](int code, const char* messages) {
+        return QStringLiteral(R"({"error":true,"exceptionType":%1,"model":null,"msgs":%2})")
+            .arg(code)
+            .arg(messages)
+            .toUtf8();
+    };
+    const struct {
+        QByteArray language;
+        std::optional<QByteArray> reply;
+        /// A text id, or the text itself.
+        QString told;
+    } cases[] = {
+        // The stand-in's own refusal, with its message.
+        {"fa", std::nullopt, "این حساب کاربری غیرفعال است."},
+        {"fa", envelope(2, "[]"), "member_is_disabled"},
+        {"fa", envelope(2, R"([{"Type":1,"Message":"  "}])"), "member_is_disabled"},
+        {"fa", envelope(1, R"([{"Type":1,"Message":"غیرفعال"}])"), "user_name_or_pass_is_wrong"},
+        {"en", envelope(2, "[]"), "This account has been disabled."},
+        {"en", envelope(1, "[]"), "The user name or password is wrong."},
+    };
+    bool launched = false;
+    int shots = 0;
+    for (const auto& [language, reply, told] : cases) {
+        SCOPED_TRACE(told.toStdString());
+        for (const QByteArray other : {"fa", "en"})
+            folder.replace("Data/config.xml", "<defaultlang>" + other + "</defaultlang>",
+                           "<defaultlang>" + language + "</defaultlang>");
+        std::exchange(launched, true) ? relaunch() : launch();
+        if (reply)
+            server.misbehave({.kind = Fault::Reply, .endpoint = "members/signin", .body = *reply});
+        signIn("sara", "zemestan1403");
+        saveShot(QStringLiteral("sign-in-refused-%1-%2").arg(language).arg(++shots));
+        EXPECT_TRUE(dialogShows(told));
+        tapDialogButton("back");
+        EXPECT_EQ(user()->text(), "sara");
+        server.behave();
+    }
+}
+
 TEST_F(SignInTest, StartsOnTheDashboardInPersianEvenWithoutAConnection) {
     launchAndSignIn();
     Contents::lang().changeLanguage("en");

@@ -1,4 +1,5 @@
 #include "content/navigation/History.h"
+#include "foundation/dates/MyShamsi.h"
 #include "media/location/MyLocation.h"
 #include "runtime/core/Log.h"
 #include "runtime/device/Extensions.h"
@@ -6,7 +7,6 @@
 #include "screens/ScreensTest.h"
 #include "screens/elements/FeedBackTable.h"
 #include "screens/elements/PreLoaderClass.h"
-#include "screens/elements/ScreenDate.h"
 #include "screens/pages/LocationItem.h"
 #include "screens/pages/TodoLinkItem.h"
 #include "screens/table/TableBox.h"
@@ -63,7 +63,7 @@ TEST_F(TodoPagesTest, OneProjectListsItsTodosUnderBothTitles) {
     const auto rows = findAll<TodoLinkItem>();
     ASSERT_EQ(rows.size(), 2u);
     for (const QString& shown :
-         {QString(oralHealth + '-' + shortForm), QString("1405/07/01"), QString("10")})
+         {QString(oralHealth + '-' + shortForm), QString("1405/7/1"), QString("10")})
         EXPECT_TRUE(findText(shown, rows[0])) << qPrintable(shown);
     EXPECT_TRUE(findText("154", rows[1]));
 }
@@ -74,9 +74,12 @@ TEST_F(TodoPagesTest, SeveralProjectsComeFirstAndARefreshReturnsToThem) {
     EXPECT_EQ(barTitle(), oralHealth);
     EXPECT_TRUE(shows(shortForm));
 
+    // Back to the projects at once, while the list is asked for.
     driver().tap(findText("همهٔ طرح‌ها"));
-    EXPECT_FALSE(find<TodoLinkItem>());
-    EXPECT_TRUE(find<PreLoaderClass>());
+    advanceFrames(1);
+    EXPECT_TRUE(shows("رضایت از حمل‌ونقل عمومی"));
+    EXPECT_FALSE(shows(shortForm));
+    EXPECT_FALSE(find<PreLoaderClass>());
     settle();
     EXPECT_EQ(barTitle(), "داشبورد");
     EXPECT_TRUE(shows("رضایت از حمل‌ونقل عمومی") &&
@@ -155,9 +158,38 @@ TEST_F(TodoPagesTest, WithNoListAtAllTheDashboardSaysSoAndTriesAgain) {
     EXPECT_FALSE(shows(text("todos_not_received")));
 }
 
-class StaleListTest : public TodoPagesTest, public testing::WithParamInterface<QSize> {
+/// At a size, in a language.
+class StaleListTest : public TodoPagesTest,
+                      public testing::WithParamInterface<std::tuple<QSize, const char*>> {
 protected:
-    StaleListTest() { options().size = GetParam(); }
+    StaleListTest() {
+        options().size = size();
+        folder.replace("Data/config.xml", "<defaultlang>fa</defaultlang>",
+                       QStringLiteral("<defaultlang>%1</defaultlang>").arg(language()).toUtf8());
+    }
+    QSize size() const { return std::get<0>(GetParam()); }
+    QString language() const { return std::get<1>(GetParam()); }
+
+    /// What the notice says of a list received at `date`: the date as the top bar writes it, and
+    /// the time as H:MM.
+    QString noticeOf(Date date) const {
+        const Date::Fields local = date.local();
+        const QString time =
+            QStringLiteral("%1:%2").arg(local.hours).arg(local.minutes, 2, 10, QChar(u'0'));
+        if (language() == u"en") {
+            return QStringLiteral("The list could not be updated. This one is from %1/%2/%3 at %4.")
+                .arg(local.fullYear)
+                .arg(local.month + 1)
+                .arg(local.date)
+                .arg(time);
+        }
+        const MyShamsi solar = MyShamsi::miladiToShamsi(date);
+        return QStringLiteral("فهرست تازه دریافت نشد. این فهرست از %1/%2/%3 ساعت %4 است.")
+            .arg(solar.fullYear)
+            .arg(solar.month() + 1)
+            .arg(solar.date)
+            .arg(time);
+    }
 };
 
 TEST_P(StaleListTest, AStalledServerGivesWayToTheStoredListWhichSaysSoQuietly) {
@@ -173,12 +205,8 @@ TEST_P(StaleListTest, AStalledServerGivesWayToTheStoredListWhichSaysSoQuietly) {
         advance(1000);
     EXPECT_LE(seconds, 20);
     advance(1000);
-    saveShot(QStringLiteral("stale-list-%1").arg(GetParam().width()));
-    const Date::Fields local = downloaded.local();
-    const QString notice = QStringLiteral("فهرست تازه دریافت نشد. این فهرست از %1 ساعت %2:%3 است.")
-                               .arg(ScreenDate::full(downloaded).trimmed())
-                               .arg(local.hours)
-                               .arg(local.minutes, 2, 10, QChar(u'0'));
+    saveShot(QStringLiteral("stale-list-%1-%2").arg(language()).arg(size().width()));
+    const QString notice = noticeOf(downloaded);
     EXPECT_TRUE(shows(notice)) << qPrintable(notice);
     EXPECT_TRUE(shows(oralHealth));
 
@@ -203,22 +231,54 @@ TEST_P(StaleListTest, AStalledServerGivesWayToTheStoredListWhichSaysSoQuietly) {
     EXPECT_FALSE(shows(notice)) << "once the server answers, without a tap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StaleListTest,
-                         testing::Values(QSize(1024, 768), QSize(2340, 1080)));
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, StaleListTest,
+                         testing::Combine(testing::Values(QSize(1024, 768), QSize(2340, 1080)),
+                                          testing::Values("fa", "en")));
 
 TEST_F(TodoPagesTest, AStoredListWhoseFormsWereNeverStoredIsNoEmptyList) {
     server.misbehave({Fault::Offline, "Feedback/Todo/Form"});
     launchAndSignIn();
+    saveShot("no-forms");
+    EXPECT_TRUE(shows(text("forms_not_received"))) << "the list came";
     server.misbehave({Fault::Offline});
     relaunch();
-    EXPECT_TRUE(shows(text("todos_not_received")));
+    EXPECT_TRUE(shows(text("forms_not_received")));
     EXPECT_FALSE(find("no_link_mc"));
 
     // The list that stands in is asked for again behind, and its forms on the same delay.
     server.behave();
     pass(TodoManager::maxReloadTime);
     EXPECT_TRUE(shows(oralHealth)) << "the forms are asked for again by themselves";
-    EXPECT_FALSE(shows(text("todos_not_received")));
+    EXPECT_FALSE(shows(text("forms_not_received")));
+}
+
+TEST_F(TodoPagesTest, ARefreshKeepsTheListOnShowUntilAFreshOneOrTheStoredOneComes) {
+    const QString transport = "رضایت از حمل‌ونقل عمومی";
+    launchAndSignIn();
+    removeTodo(13);
+    removeTodo(14);
+    // A list that never comes whole, and never falls silent either.
+    server.misbehave({Fault::Trickle, "feedback/todo/getmine"});
+    driver().tap(find("refresh_mc"));
+    const auto stale = [&] { return find("stale_list_mc") != nullptr; };
+    int seconds = 0;
+    for (; seconds < 120 && !stale(); ++seconds) {
+        advance(1000);
+        EXPECT_TRUE(shows(transport)) << seconds;
+        EXPECT_FALSE(find<PreLoaderClass>()) << seconds;
+    }
+    EXPECT_EQ(seconds, TodoManager::listPatience / 1000);
+    advance(1000);
+    saveShot("refresh-stale");
+    EXPECT_TRUE(find("refresh_mc")) << "for another try";
+
+    // The next try finds the server well.
+    server.behave();
+    server.closeConnections();
+    tapNamed("refresh_mc");
+    EXPECT_FALSE(stale());
+    EXPECT_FALSE(shows(transport));
+    EXPECT_TRUE(shows(shortForm));
 }
 
 TEST_F(TodoPagesTest, ARefreshThatEndsAsTheDashboardLeavesKeepsTheNextTitle) {
@@ -302,7 +362,8 @@ TEST_F(TodoPagesTest, WithoutAPositionTheMemberIsSentToTheLocationSettings) {
     launchAndSignIn();
     openTodo(11);
     pass(4000);
-    EXPECT_TRUE(dialogShows("لطفاً مکان یاب دستگاه خود را روشن نمایید"));
+    EXPECT_TRUE(
+        dialogShows("لطفاً مکان‌یاب دستگاه خود را روشن کنید."));
     tapDialogButton("back");
     EXPECT_TRUE(log().contains("location settings"));
 }

@@ -2,6 +2,7 @@
 // person.
 
 #include "content/pages/Contents.h"
+#include "runtime/text/StaticText.h"
 #include "runtime/text/TextField.h"
 #include "screens/questions/InterviewTest.h"
 #include "support/FakeCamera.h"
@@ -89,6 +90,17 @@ TEST_P(EnglishMode, WhatTheApplicationSaysAroundAPersianFormIsEnglish) {
     tapDialogButton("Camera");
     ASSERT_TRUE(waitUntil([&] { return dialogShows("Your photograph has been received."); }));
     dialogIsEnglish();
+}
+
+TEST_P(EnglishMode, TheDateFieldNamesItsPartsInEnglish) {
+    sample.add(Day);
+    sample.add(Text);
+    begin();
+    saveShot(QStringLiteral("english-%1-date").arg(GetParam().width()));
+    for (const char* part : {"Year", "Month", "Day", "yyyy", "mm", "dd"})
+        EXPECT_TRUE(findText(part)) << part;
+    for (const Ref<StaticText>& label : findAll<StaticText>())
+        EXPECT_FALSE(label->text().contains(persianLetter)) << label->text().toStdString();
 }
 
 TEST_P(EnglishMode, TheLocationPageHasATitle) {

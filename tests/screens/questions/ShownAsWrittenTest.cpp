@@ -60,6 +60,7 @@ TEST_P(ShownAsWritten, ANumberShowsAsTypedAndAsRecorded) {
 
 TEST_P(ShownAsWritten, ACutAnswerEndsWhereTheLineEnds) {
     sample.add(Text);
+    sample.add(Text);
     begin();
     answer(QStringList{"The clinic should open at 7", "چون کارگران شیفت صبح زود",
                        "به درمانگاه می‌رسند و",
@@ -68,6 +69,13 @@ TEST_P(ShownAsWritten, ACutAnswerEndsWhereTheLineEnds) {
     EXPECT_TRUE(copyShown().startsWith(u'…')) << copyShown().toStdString();
     EXPECT_FALSE(copyShown().contains(QStringLiteral("7…")));
     shot("cut-answer");
+
+    // A number reads on at its right.
+    next();
+    answer(QString("1234567890").repeated(8) + " Tehran");
+    EXPECT_TRUE(copyShown().startsWith(QStringLiteral("1234567890"))) << copyShown().toStdString();
+    EXPECT_TRUE(copyShown().endsWith(u'…'));
+    shot("cut-number");
 }
 
 TEST_P(ShownAsWritten, AJustifiedTitleHasEvenGaps) {

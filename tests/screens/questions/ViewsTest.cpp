@@ -182,6 +182,49 @@ TEST_F(QuestionViews, TheFreeTextOptionKeepsWhatWasTypedBesideOtherChoices) {
     EXPECT_EQ(find<PopField>()->text(), "");
 }
 
+// Until its text is taken the free-text option answers nothing, as an empty text answers nothing;
+// a single choice gives up its other option at once. Unticked, it shows its own title again.
+TEST_F(QuestionViews, TheFreeTextOptionAnswersOnlyOnceItsTextIsTaken) {
+    for (const int kind : {Single, Multiple}) {
+        const auto question = sample.add(kind, 1);
+        question->IsRequired = true;
+        question->Item->IsNewListItemAllowed = true;
+    }
+    sample.add(Text);
+    begin();
+    const auto untickedShowsItsOwnTitle = [&] {
+        tap(option(1));
+        EXPECT_FALSE(option(1)->isSelected());
+        EXPECT_TRUE(findText(text("other_items"), option(1)));
+        EXPECT_FALSE(findText("نخ", option(1)));
+    };
+    const QStringList given[] = {{}, {"1:101:"}};
+    for (const int question : {1, 2}) {
+        SCOPED_TRACE(question);
+        const QString id = QString::number(question);
+        tap(option(0));
+        tap(option(1));
+        ASSERT_TRUE(PopMenu1::isOpen());
+        typeInto(find<PopField>(), "نخ");
+        const QStringList before =
+            given[question - 1] + (question == 1 ? QStringList{} : QStringList{"2:201:"});
+        EXPECT_EQ(answers(), before);
+        tapDialogButton("answer_button");
+        EXPECT_EQ(answers(), before + QStringList{id + ":-1:نخ"});
+        EXPECT_TRUE(isEnabled("next_mc"));
+        EXPECT_TRUE(questions()->showsCurrentQuestionAnswered()) << "The counter ticks it";
+        untickedShowsItsOwnTitle();
+        EXPECT_EQ(answers(), before);
+        if (question == 1) {
+            saveShot("questions-free-text-unticked");
+            tap(option(0));
+            next();
+        }
+    }
+    tap(option(1));
+    EXPECT_EQ(find<PopField>()->text(), "") << "The prompt offers an empty field again";
+}
+
 TEST_F(QuestionViews, AnEmptyFreeTextTakesTheChoiceBack) {
     for (const int kind : {Single, Multiple}) {
         const auto question = sample.add(kind, 1);

@@ -44,6 +44,12 @@ protected:
         }
         return found;
     }
+    /// The submissions that the server has seen with that form in them.
+    qsizetype carrying(const QString& id) const {
+        return std::ranges::count_if(server.requests(submitForms), [&](const ServerRequest& each) {
+            return each.body.contains(id.toUtf8());
+        });
+    }
     static QStringList without(QStringList ids, const QString& id) {
         ids.removeAll(id);
         return ids;
@@ -184,6 +190,62 @@ TEST_F(UploadRoundsTest, AStopLeavesAnUploadThatIsUnderWayAlone) {
     advance(RestService::requestDeadline() + 1000);
     passSeconds(300);
     EXPECT_EQ(received(slow + "/1.jpg").read(), "slow");
+}
+
+TEST_F(UploadRoundsTest, AFormStoppedAfterAFailedRequestGoesAloneAndTheOthersAtTheirRound) {
+    // The server keeps the form, but the reply is lost on the way.
+    server.misbehave({Fault::CutShort, submitForms});
+    const QString first = finishForm();
+    settle();
+    ASSERT_EQ(carrying(first), 1);
+    ASSERT_FALSE(archived()[0]->isSent);
+
+    server.behave();
+    const QString second = finishForm();
+    settle();
+    EXPECT_EQ(carrying(second), 1);
+    EXPECT_TRUE(archived()[0]->isSent);
+    EXPECT_EQ(carrying(first), 1) << "not beside the second, as its body may be on its way still";
+    EXPECT_FALSE(archived()[1]->isSent);
+
+    passSeconds(60);
+    EXPECT_EQ(carrying(first), 2);
+    EXPECT_TRUE(archived()[1]->isSent);
+    EXPECT_EQ(carrying(second), 1);
+}
+
+TEST_F(UploadRoundsTest, SigningInAgainLeavesTheFormsOnTheirWayInTheirOneRequest) {
+    server.misbehave({Fault::Stall, submitForms});
+    const QString first = finishForm();
+    ASSERT_TRUE(waitUntil([&] { return carrying(first) == 1; }));
+
+    server.behave();
+    listen(*Manager::userManager(), {UserEvent::LOGGED_IN});
+    Manager::userManager()->logIn("maryam", password);
+    ASSERT_TRUE(waitUntil([&] {
+        advance(0);
+        return !heard.isEmpty() && Manager::todoManager()->getTodoFromTodoId(11);
+    }));
+    const QString second = finishForm();
+    for (int i = 0; i < 5; ++i) {
+        advance(1000);
+        ASSERT_TRUE(waitUntil([&] {
+            advance(0);
+            return http->openTransfers() == 1;
+        }));
+    }
+    EXPECT_EQ(carrying(first), 1) << "while its request is open";
+    EXPECT_EQ(carrying(second), 0) << "it waits for that request to end";
+
+    // The server never answers that request; the second form goes alone, and the first at the next
+    // round.
+    advance(Http::stallTimeout);
+    settle();
+    EXPECT_EQ(carrying(second), 1);
+    EXPECT_EQ(carrying(first), 1);
+    passSeconds(60);
+    EXPECT_EQ(carrying(first), 2);
+    EXPECT_EQ(arrived().size(), 2);
 }
 
 TEST_F(UploadRoundsTest, ATricklingReplyEndsAtTheDeadlineAsNoReply) {

@@ -153,12 +153,13 @@ TEST_F(UploadTest, NoFaultDeletesAFile) {
 TEST_F(UploadTest, OnlyTheFormsThatTheReplyNamesAreSent) {
     server.misbehave({Fault::Offline});
     const QString first = finishForm();
+    const QString second = finishForm();
     settle();
     server.behave();
     server.misbehave({.kind = Fault::AcceptSome, .code = 1});
     listen(*forms(), {FeedBackEvent::FEEDBACKS_SUBMITED});
-    const QString second = finishForm();
-    settle();
+    // The next round carries both.
+    passSeconds(60);
     EXPECT_EQ(takeHeard(), "FEEDBACKS_SUBMITED");
     EXPECT_TRUE(archived()[1]->isSent);
     EXPECT_FALSE(local(first).exists());

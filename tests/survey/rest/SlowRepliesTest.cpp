@@ -1,6 +1,8 @@
 #include "survey/SurveyTest.h"
 #include "survey/rest/RestService.h"
 
+#include <QJsonArray>
+
 namespace tavelin {
 
 namespace {
@@ -10,14 +12,73 @@ protected:
     SlowRepliesTest() { launchAndSignIn(); }
 };
 
-TEST_F(SlowRepliesTest, ATodoListThatTricklesGivesWayToTheStoredOneAtTheDeadline) {
-    listen(*Manager::todoManager(), {FeedBackEvent::TODOS_READY, FeedBackEvent::ALL_FORMS_READY});
-    server.misbehave({Fault::Trickle, "feedback/todo/getmine"});
-    Manager::todoManager()->startUpdating();
-    // Give or take a second that the trickle has earned.
-    ASSERT_NEAR(secondsOfTrickle(120), 61, 1);
-    EXPECT_EQ(takeHeard(), "TODOS_READY ALL_FORMS_READY");
-    EXPECT_TRUE(Manager::todoManager()->getFormFromTodoId(11));
+TEST_F(SlowRepliesTest, ALateListGivesWayToTheStoredOneWhichTheWholeListThenReplaces) {
+    // The sign-in's list is stored; the server's has since lost a todo.
+    server.edit([](SurveyService& service) {
+        QJsonArray kept;
+        for (const QJsonValue& todo : std::as_const(service.data.todos)) {
+            if (todo["Todo"]["Id"] != 14)
+                kept.append(todo);
+        }
+        service.data.todos = kept;
+    });
+    struct Case {
+        Fault fault;
+        bool comesWhole;
+    };
+    for (const auto& [fault, comesWhole] :
+         {Case{{.kind = Fault::Drip, .endpoint = "feedback/todo/getmine"}, false},
+          Case{{.kind = Fault::Trickle, .endpoint = "feedback/todo/getmine"}, false},
+          Case{{.kind = Fault::Drip, .endpoint = "feedback/todo/getmine", .code = 200}, true}}) {
+        SCOPED_TRACE(testing::Message() << fault.kind << " " << fault.code);
+        server.behave();
+        server.misbehave(fault);
+        restart();
+        launch();
+        TodoManager& todos = *Manager::todoManager();
+        listen(todos, {FeedBackEvent::ALL_FORMS_READY});
+        // A second for each time that the stand-in has sent more.
+        int seconds = 0;
+        for (; seconds < 120 && heard.isEmpty(); ++seconds) {
+            const qint64 before = server.trickled();
+            ASSERT_TRUE(waitUntil([&] { return server.trickled() > before; }));
+            advance(1000);
+        }
+        EXPECT_EQ(seconds, TodoManager::listPatience / 1000);
+        EXPECT_EQ(takeHeard(), "ALL_FORMS_READY");
+        EXPECT_TRUE(todos.listIsStale());
+        EXPECT_TRUE(todos.canBeFilled(14)) << "the stored list";
+        EXPECT_EQ(http->count("getmine"), 1) << "the list goes on coming";
+        if (!comesWhole)
+            continue;
+
+        ASSERT_NEAR(secondsOfTrickle(120), 30, 25);
+        EXPECT_FALSE(todos.listIsStale());
+        EXPECT_FALSE(todos.getTodoFromTodoId(14));
+        EXPECT_TRUE(todos.canBeFilled(11));
+        EXPECT_EQ(takeHeard(), "ALL_FORMS_READY");
+    }
+}
+
+TEST_F(SlowRepliesTest, LateFormsGiveWayToTheStoredOnes) {
+    // The list comes at once, and each form a byte at a time.
+    server.misbehave({.kind = Fault::Drip, .endpoint = "Feedback/Todo/Form"});
+    restart();
+    launch();
+    TodoManager& todos = *Manager::todoManager();
+    listen(todos, {FeedBackEvent::ALL_FORMS_READY});
+    int seconds = 0;
+    for (; seconds < 120 && heard.isEmpty(); ++seconds) {
+        const qint64 before = server.trickled();
+        ASSERT_TRUE(waitUntil([&] { return server.trickled() > before; }));
+        advance(1000);
+    }
+    EXPECT_EQ(seconds, TodoDownloads::formPatience / 1000);
+    EXPECT_EQ(takeHeard(), "ALL_FORMS_READY");
+    EXPECT_FALSE(todos.listIsStale());
+    for (const int id : {11, 12, 13, 14})
+        EXPECT_TRUE(todos.canBeFilled(id)) << id;
+    EXPECT_EQ(http->count("Todo/Form"), 4) << "each goes on coming";
 }
 
 TEST_F(SlowRepliesTest, WithEveryRequestStalledTheStoredTodosComeAtOnceAndAreAskedForBehind) {

@@ -2,6 +2,7 @@
 
 #include "content/shaping/UnicodeStatic.h"
 #include "content/text/StringFunctions.h"
+#include "foundation/display/Obj.h"
 #include "support/DialogTest.h"
 #include "support/FakePermissions.h"
 #include "support/FaultyFileWrites.h"
@@ -45,7 +46,15 @@ protected:
         driver().type(typed);
         tapButton(text("search"));
     }
-    QString mainText() { return find<TextField>("main_txt")->text(); }
+    /// Without the marks that show nothing.
+    QString mainText() {
+        return QString(find<TextField>("main_txt")->text()).remove(QChar(0x200E));
+    }
+    /// The title's field is hidden behind its picture.
+    QString dialogTitle() {
+        const auto titles = Obj::getAllChilds("title_txt", dialog.lock(), true);
+        return titles.empty() ? QString() : titles.front().as<TextField>()->text();
+    }
     QString hint() { return mainText().section(QRegularExpression("[\r\n]"), 0, 0); }
 
     const File home{scratchPath("home")};
@@ -90,6 +99,16 @@ TEST_F(Picker, WalksFoldersReadsTheChosenFileAndOpensWhereItWasLeft) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Picker, InPersianAPathReadsFromTheLeftWithItsFirstSeparatorAtTheLeft) {
+    UnicodeStatic::settings().deactiveConvertor = false;
+    const File folder = home.resolvePath("inner");
+    folder.createDirectory();
+    FileBrowser2::showBrowser(folder);
+    settle();
+    saveShot("picker-path");
+    EXPECT_EQ(mainText(), folder.nativePath());
+}
+
 TEST_F(Picker, TheOnlyRootLosesItsUpButtonOnceItIsKnown) {
     FileBrowser2::showBrowser(File("/"));
     tapButton(text("back_folder"));
@@ -102,11 +121,61 @@ TEST_F(Picker, AnEntryNamedLikeACommandIsThatEntry) {
     const File file = put(text("search") + u'/' + text("cansel"));
     open();
     tapButton(text("search"));
-    driver().key(Qt::Key_Back);
-    EXPECT_TRUE(PopMenu1::isOpen());
     EXPECT_FALSE(find("cancel_mc"));
     tapButton(text("cansel"));
     EXPECT_EQ(FileBrowser2::selectedFile(), file);
+}
+
+TEST_F(Picker, InEitherLanguageItsCommandsAreNamedAndDoTheirWorkAndBackClosesIt) {
+    home.resolvePath("empty").createDirectory();
+    put("note.txt");
+    const struct {
+        const char* language;
+        QStringList commands;
+        QString title;
+    } cases[] = {
+        {"fa", {"لغو", "بازگشت به بالا", "جست‌وجو"}, "انتخاب فایل"},
+        {"en", {"Cancel", "Up one folder", "Search"}, "Choose a file"},
+    };
+    for (const auto& [language, commands, title] : cases) {
+        SCOPED_TRACE(language);
+        Contents::lang().changeLanguage(language);
+        UnicodeStatic::settings().deactiveConvertor = true;
+        FileBrowser2::setDefaultPath(home);
+        open();
+        settle();
+        EXPECT_THAT(titles(),
+                    ElementsAre(commands[0], commands[1], commands[2], "empty", "note.txt"));
+        EXPECT_EQ(dialogTitle(), title);
+        tapButton("empty");
+        saveShot(QStringLiteral("picker-%1-empty").arg(language));
+        EXPECT_THAT(titles(),
+                    ElementsAre(commands[0], commands[1], commands[2], text("no_file_here")));
+        EXPECT_FALSE(text("no_file_here").isEmpty());
+        tapButton(commands[1]);
+        EXPECT_EQ(mainText(), home.nativePath());
+
+        tapButton(commands[0]);
+        EXPECT_FALSE(PopMenu1::isOpen());
+        // Back, and a tap beside the dialog, cancel as the other dialogs do.
+        open();
+        settle();
+        driver().key(Qt::Key_Back);
+        settle();
+        EXPECT_FALSE(PopMenu1::isOpen());
+        open();
+        settle();
+        driver().tap(QPointF(2, 2));
+        settle();
+        EXPECT_FALSE(PopMenu1::isOpen());
+        EXPECT_FALSE(FileBrowser2::selectedFile());
+        EXPECT_EQ(completions, 0);
+
+        FileBrowser2::showBrowser(home.resolvePath("missing"));
+        EXPECT_EQ(hint(), text("folder_gone"));
+        EXPECT_FALSE(hint().isEmpty());
+        PopMenu1::close();
+    }
 }
 
 TEST_F(Picker, WhatCannotBeReadIsExplainedInPersianAndCompletesNothing) {
