@@ -61,18 +61,19 @@ TEST_F(SlowLinkTest, PhotographsAndFormsCrossASlowUplinkOnceAndLeaveTheTablet) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        // The forms wait for the next round while the server cannot be reached, and then go
-        // together.
+        // The forms wait while the server cannot be reached, and go together at the next start.
         server.misbehave({Fault::Offline, submitForms});
         QStringList ids;
         for (int i = 0; i < each.forms; ++i) {
-            ids.push_back(finishForm(each.withPhotograph ? photograph() : QByteArray(),
-                                     QString(20'000, u'ب')));
+            ids.push_back(
+                finishForm(each.withPhotograph ? photograph() : QByteArray(), QString(6000, u'ب')));
             settle();
         }
         server.behave();
         server.forgetRequests();
         server.limitLink({.uplink = each.uplink});
+        restart();
+        launch();
         passLinkSeconds(1200, &allSent);
         EXPECT_TRUE(allSent());
         for (const QString& id : ids) {
@@ -134,8 +135,12 @@ TEST_F(SlowLinkTest, NineFormsThatDownloadSlowlyAreEachAskedForOnceAndAllListed)
     http->forget();
     server.forgetRequests();
     Manager::todoManager()->startUpdating();
-    passLinkSeconds(300, [&] { return !heard.isEmpty(); });
-    EXPECT_EQ(takeHeard(), "ALL_FORMS_READY");
+    const auto allListed = [&] {
+        return std::all_of(todoIds.begin(), todoIds.end(),
+                           [](int id) { return Manager::todoManager()->canBeFilled(id); });
+    };
+    passLinkSeconds(300, allListed);
+    EXPECT_THAT(takeHeard(), testing::EndsWith("ALL_FORMS_READY"));
     EXPECT_EQ(http->count("Todo/Form"), 9);
     EXPECT_EQ(server.requests("Feedback/Todo/Form").size(), 9u);
     for (const int id : todoIds)

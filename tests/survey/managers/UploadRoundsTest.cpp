@@ -237,9 +237,9 @@ TEST_F(UploadRoundsTest, SigningInAgainLeavesTheFormsOnTheirWayInTheirOneRequest
     EXPECT_EQ(carrying(first), 1) << "while its request is open";
     EXPECT_EQ(carrying(second), 0) << "it waits for that request to end";
 
-    // The server never answers that request; the second form goes alone, and the first at the next
-    // round.
-    advance(Http::stallTimeout);
+    // The server never answers that request, which ends at its deadline; the second form goes
+    // alone, and the first at the next round.
+    advance(RestService::requestDeadline() + Http::stallTimeout);
     settle();
     EXPECT_EQ(carrying(second), 1);
     EXPECT_EQ(carrying(first), 1);
