@@ -7,6 +7,10 @@
 #include "support/WatchedHttp.h"
 #include "survey/managers/Manager.h"
 
+#include <QDeadlineTimer>
+
+#include <atomic>
+
 namespace tavelin {
 
 /// The survey data side against a stand-in server of its own, over real HTTP.
@@ -39,6 +43,21 @@ protected:
     void launchAndSignIn() {
         launch();
         signIn();
+    }
+
+    /// Moves the stand-in's time too, by which its link and its late answers go.
+    void advance(qint64 milliseconds) {
+        RuntimeTest::advance(milliseconds);
+        serverTime += milliseconds;
+    }
+    /// Lets time pass a second at a time, and gives the stand-in's link a moment of real time in
+    /// each to carry what that second allows, at its own rate.
+    void passLinkSeconds(int seconds, const std::function<bool()>& until = {}) {
+        for (int i = 0; i < seconds && !(until && until()); ++i) {
+            advance(1000);
+            const QDeadlineTimer moment(30);
+            (void)waitUntil([&] { return moment.hasExpired(); });
+        }
     }
 
     /// Until no request is open; virtual time stands still.
@@ -115,7 +134,10 @@ protected:
     }
     File received(const QString& path) const { return File(scratchPath("received/" + path)); }
 
-    StandInServer server{{.apiKey = apiKey, .receivedFolder = scratchPath("received")}};
+    std::atomic<qint64> serverTime = 0;
+    StandInServer server{{.apiKey = apiKey,
+                          .receivedFolder = scratchPath("received"),
+                          .clock = [this] { return serverTime.load(); }}};
     QString domain = server.url();
     WatchedHttp* http = nullptr;
     QStringList heard;

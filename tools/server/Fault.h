@@ -39,6 +39,9 @@ struct Fault {
         AcceptSome,
         /// The true reply, `code` bytes of it (1 for 0) every few milliseconds.
         Drip,
+        /// The answer comes `code` milliseconds after the whole request has come, as from a server
+        /// that is busy, or slow to store what it was sent.
+        Late,
     };
 
     Kind kind;

@@ -3,6 +3,7 @@
 #include "runtime/core/Errors.h"
 
 #include <QAbstractHttpServer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHttpServerRequest>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@ namespace {
 constexpr size_t keptRequests = 2000;
 constexpr qsizetype keptBodySize = 64 * 1024;
 constexpr int trickleInterval = 20;
+constexpr int lateInterval = 5;
 
 ServerReply htmlPage(const QByteArray& heading, int status) {
     return {"<!DOCTYPE html><html><body><h1>" + heading + "</h1></body></html>",
@@ -72,17 +74,26 @@ private:
 
 StandInServer::StandInServer(const Options& options)
     : service_(options.apiKey.toUtf8(), SampleData::load(options.dataFolder),
-               options.receivedFolder) {
+               options.receivedFolder),
+      clock_(options.clock) {
+    if (!clock_) {
+        const auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        clock_ = [started] { return started->elapsed(); };
+    }
     std::promise<quint16> listening;
     std::future<quint16> port = listening.get_future();
-    thread_.reset(
-        QThread::create([this, wanted = options.port, listening = std::move(listening)]() mutable {
-            QEventLoop loop;
-            Listener listener(*this);
-            listener_ = &listener;
-            listening.set_value(listener.listen(QHostAddress::LocalHost, wanted));
-            loop.exec();
-        }));
+    thread_.reset(QThread::create([this, wanted = options.port,
+                                   listening = std::move(listening)]() mutable {
+        QEventLoop loop;
+        Listener listener(*this);
+        listener_ = &listener;
+        // The clients reach the server through a link that can be made slow.
+        SlowLink link(listener.listen(QHostAddress::LocalHost), clock_);
+        link_ = &link;
+        listening.set_value(link.listen(QHostAddress::LocalHost, wanted) ? link.serverPort() : 0);
+        loop.exec();
+    }));
     thread_->start();
     port_ = port.get();
     if (port_ == 0) {
@@ -105,6 +116,11 @@ void StandInServer::misbehave(const Fault& fault) {
 void StandInServer::behave() {
     const std::scoped_lock lock(mutex_);
     faults_.clear();
+}
+
+void StandInServer::limitLink(const SlowLink::Rates& rates) {
+    QMetaObject::invokeMethod(
+        link_, [this, rates] { link_->limit(rates); }, Qt::BlockingQueuedConnection);
 }
 
 void StandInServer::edit(const std::function<void(SurveyService&)>& change) {
@@ -133,6 +149,7 @@ void StandInServer::closeConnections() {
         [this] {
             for (QTcpSocket* socket : listener_->findChildren<QTcpSocket*>())
                 socket->disconnectFromHost();
+            link_->closeAll();
         },
         Qt::BlockingQueuedConnection);
 }
@@ -181,7 +198,22 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
             request.body = onlyTheFirst(request.body, fault->code);
         return write(socket, service_.answer(request));
     case Fault::Drip: return drip(socket, service_.answer(request), std::max(fault->code, 1));
+    case Fault::Late: return answerLate(socket, service_.answer(request), fault->code);
     }
+}
+
+void StandInServer::answerLate(QTcpSocket& socket, const ServerReply& reply, qint64 delay) {
+    const qint64 due = clock_() + delay;
+    auto* const timer = new QTimer(&socket);
+    QObject::connect(timer, &QTimer::timeout, &socket, [this, &socket, timer, reply, due] {
+        if (clock_() < due)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (socket.state() == QAbstractSocket::ConnectedState)
+            write(socket, reply);
+    });
+    timer->start(lateInterval);
 }
 
 void StandInServer::trickle(QTcpSocket& socket) {

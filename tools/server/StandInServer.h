@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Fault.h"
+#include "server/SlowLink.h"
 #include "server/SurveyService.h"
 
 #include <QThread>
@@ -26,6 +27,9 @@ public:
         QString dataFolder = SampleData::defaultFolder();
         /// Zero for any free port.
         quint16 port = 0;
+        /// Milliseconds, by which the link's rates and late answers go; without one, the
+        /// system's steady clock. Any thread may call it.
+        std::function<qint64()> clock;
     };
 
     /// Listens by the time it returns; else it raises a RuntimeError.
@@ -41,6 +45,9 @@ public:
     /// Lasts until `behave`. Of the faults that fit a request, the newest counts.
     void misbehave(const Fault& fault);
     void behave();
+    /// Makes the link to every client, those connected already too, as slow as that; until the
+    /// next call.
+    void limitLink(const SlowLink::Rates& rates);
     /// Lets `change` alter the sample data or the date between two requests.
     void edit(const std::function<void(SurveyService&)>& change);
 
@@ -63,6 +70,7 @@ private:
     void serve(ServerRequest request, QTcpSocket& socket);
     void trickle(QTcpSocket& socket);
     void drip(QTcpSocket& socket, const ServerReply& reply, int bytes);
+    void answerLate(QTcpSocket& socket, const ServerReply& reply, qint64 delay);
 
     mutable std::mutex mutex_;
     SurveyService service_;
@@ -70,8 +78,10 @@ private:
     std::deque<ServerRequest> requests_;
     std::atomic<qint64> trickled_ = 0;
     std::unique_ptr<QThread> thread_;
-    /// Lives on `thread_`.
+    std::function<qint64()> clock_;
+    /// Live on `thread_`.
     QObject* listener_ = nullptr;
+    SlowLink* link_ = nullptr;
     quint16 port_ = 0;
 };
 

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
         {"received", "Where the filled forms and their files are written.", "DIR"},
         {"data", "The sample data.", "DIR", SampleData::defaultFolder()},
         {"port", "The port; any free one by default.", "PORT", "0"},
+        {"uplink", "Bytes a second that the link carries to the server; 0 for any.", "RATE", "0"},
+        {"downlink", "Bytes a second that it carries back; 0 for any.", "RATE", "0"},
     });
     arguments.process(application);
 
@@ -30,10 +32,18 @@ int main(int argc, char** argv) {
             throw TextMessage("--port must be a number from 0 to 65535");
         if (arguments.value("api-key").isEmpty() || arguments.value("received").isEmpty())
             throw TextMessage("--api-key and --received are required");
-        const StandInServer server({.apiKey = arguments.value("api-key"),
-                                    .receivedFolder = arguments.value("received"),
-                                    .dataFolder = arguments.value("data"),
-                                    .port = port});
+        bool isUplink = false;
+        bool isDownlink = false;
+        const SlowLink::Rates rates{.uplink = arguments.value("uplink").toLongLong(&isUplink),
+                                    .downlink =
+                                        arguments.value("downlink").toLongLong(&isDownlink)};
+        if (!isUplink || !isDownlink || rates.uplink < 0 || rates.downlink < 0)
+            throw TextMessage("--uplink and --downlink must be numbers of bytes a second");
+        StandInServer server({.apiKey = arguments.value("api-key"),
+                              .receivedFolder = arguments.value("received"),
+                              .dataFolder = arguments.value("data"),
+                              .port = port});
+        server.limitLink(rates);
         std::puts(qUtf8Printable(server.url()));
         std::fflush(stdout);
         return QCoreApplication::exec();

@@ -11,11 +11,13 @@ namespace {
 class QtHttp final : public Http {
 public:
     std::unique_ptr<HttpTransfer> send(const HttpRequest& request, Callbacks callbacks) override {
-        return std::make_unique<QtHttpTransfer>(network_, request, std::move(callbacks));
+        return std::make_unique<QtHttpTransfer>(network_, *connections_, request,
+                                                std::move(callbacks));
     }
 
 private:
     QNetworkAccessManager network_;
+    std::shared_ptr<HttpConnections> connections_ = std::make_shared<HttpConnections>();
 };
 
 } // namespace

@@ -31,10 +31,15 @@ struct HttpRequest {
     QByteArray body;
     /// The reply's body is only counted, and so may have any size.
     bool discardReplyBody = false;
-    /// Milliseconds after which the request ends as no reply, however it trickles. Each
-    /// `Http::slowestRate` bytes that it sends or receives give it a second more, so that a large
-    /// body on a slow but working line still arrives. Zero for none.
+    /// Milliseconds after which the request ends as no reply, however it trickles, counted from
+    /// when it reaches a connection. Each `Http::slowestRate` bytes that it sends or receives give
+    /// it a second more, so that a large body on a slow but working line still arrives; and what
+    /// it has sent may take until it could have drained at that rate. Zero for none.
     qint64 deadline = defaultHttpDeadline;
+    /// The server works on the body before it answers, as it does when it stores an upload: once
+    /// the whole body is on its way, the answer is awaited for the deadline rather than for
+    /// `Http::stallTimeout`.
+    bool isUpload = false;
     /// Milliseconds after which the request ends as no reply whatever it has moved. Zero for the
     /// longer of `Http::longestTransfer` and the deadline plus a second for each
     /// `Http::slowestRate` bytes that it is known to move: its body, and the length that the reply
@@ -71,13 +76,18 @@ public:
 ///
 /// Certificates are verified. A transfer that is cut short, makes no progress for `stallTimeout`
 /// on the runtime's clock, or outlives its request's deadline or its upper bound ends as no reply.
+/// Silence counts only once the request has reached a connection (a request that waits behind
+/// others to the same server has not), and only when nothing can still be on its way: bytes that
+/// the socket took may still be crossing a slow link, and are granted the time that they need at
+/// `slowestRate`. An upload that is wholly on its way meets no silence rule, only its deadline.
 /// A redirect to another host is followed without the request's headers and never with its body;
 /// one from https to http is not followed. A POST can reach the server more than once, because Qt
 /// repeats it when a connection closes unanswered.
 class Http {
 public:
-    /// A server that has taken the connection and then sends nothing for this long is taken for
-    /// one that will not answer: a congested cell or a dead gateway.
+    /// A server that has taken the connection and then sends nothing for this long, once what was
+    /// sent to it can have arrived, is taken for one that will not answer: a congested cell or a
+    /// dead gateway.
     static constexpr qint64 stallTimeout = 15'000;
     /// Bytes a second; a transfer slower than this has been a trickle, not a line.
     static constexpr qint64 slowestRate = 1024;

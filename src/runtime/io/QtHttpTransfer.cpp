@@ -60,9 +60,12 @@ QNetworkRequest networkRequest(QUrl url, const std::vector<HttpHeader>& headers)
 
 } // namespace
 
-QtHttpTransfer::QtHttpTransfer(QNetworkAccessManager& network, HttpRequest request,
-                               Http::Callbacks callbacks)
-    : request_(std::move(request)), callbacks_(std::move(callbacks)), url_(request_.url) {
+QtHttpTransfer::QtHttpTransfer(QNetworkAccessManager& network, HttpConnections& connections,
+                               HttpRequest request, Http::Callbacks callbacks)
+    : connections_(connections),
+      request_(std::move(request)),
+      callbacks_(std::move(callbacks)),
+      url_(request_.url) {
     if (!isWebAddress(url_))
         failLater("Not a web address");
     else if (std::any_of(request_.headers.begin(), request_.headers.end(), &breaksLine))
@@ -85,7 +88,13 @@ void QtHttpTransfer::start(QNetworkAccessManager& network) {
     discarded_ = 0;
     sent_ = 0;
     announced_ = 0;
-    watchForStall();
+    answering_ = false;
+    // A request that waits for a connection, behind others to the same server, has not yet met
+    // the server's silence.
+    failure_.stop();
+    const QString server = url_.scheme() + "://" + url_.host() + ':' +
+                           QString::number(url_.port(url_.scheme() == "https" ? 443 : 80));
+    place_ = connections_.join(server, [this] { reachedConnection(); });
 
     // Queued, so that a call-back may cancel the transfer without pulling it from under Qt.
     const auto on = [this](auto signal, void (QtHttpTransfer::*method)()) {
@@ -95,36 +104,63 @@ void QtHttpTransfer::start(QNetworkAccessManager& network) {
         };
         QObject::connect(reply_, signal, reply_, call, Qt::QueuedConnection);
     };
-    // A request that waits for a connection, behind others to the same server, has not yet met
-    // the server's silence.
-    on(&QNetworkReply::requestSent, &QtHttpTransfer::watchForStall);
+    on(&QNetworkReply::socketStartedConnecting, &QtHttpTransfer::reachedConnection);
+    on(&QNetworkReply::requestSent, &QtHttpTransfer::reachedConnection);
     on(&QNetworkReply::metaDataChanged, &QtHttpTransfer::headersArrived);
     on(&QNetworkReply::readyRead, &QtHttpTransfer::receive);
     on(&QNetworkReply::finished, &QtHttpTransfer::replyEnded);
-    QObject::connect(reply_, &QNetworkReply::uploadProgress, reply_, [this](qint64 sent) {
-        if (const qint64 before = std::exchange(sent_, sent); before != sent) {
-            moved(sent - before);
-            watchForStall();
-        }
-    });
+    QObject::connect(reply_, &QNetworkReply::uploadProgress, reply_,
+                     [this](qint64 sent) { wrote(sent); });
+}
+
+void QtHttpTransfer::reachedConnection() {
+    if (!reached_) {
+        reached_ = service<Clock>().elapsed();
+        // Not at once: the turn may come while another transfer ends.
+        deadline_.startOnce(0, unowned([this] { watchDeadline(); }));
+    }
+    watchForStall();
+}
+
+void QtHttpTransfer::wrote(qint64 sent) {
+    // Qt starts the body again from nothing when it sends the request again.
+    const qint64 before = std::exchange(sent_, sent);
+    const qint64 bytes = sent >= before ? sent - before : sent;
+    if (bytes <= 0)
+        return;
+    moved(bytes);
+    // The socket has taken them, which is not to say that they have arrived: on a slow link the
+    // system holds hundreds of KiB, and they drain at the link's rate.
+    drained_ = std::max(drained_, service<Clock>().elapsed()) + bytes * 1000 / Http::slowestRate;
+    reachedConnection();
 }
 
 void QtHttpTransfer::watchForStall() {
-    failure_.startOnce(Http::stallTimeout,
+    if (!reached_)
+        return;
+    // Storing what it was sent may take the server longer than the silence that gives up on it.
+    if (request_.isUpload && !answering_ && sent_ >= request_.body.size())
+        return failure_.stop();
+    const qint64 onItsWay = std::max<qint64>(drained_ - service<Clock>().elapsed(), 0);
+    failure_.startOnce(onItsWay + Http::stallTimeout,
                        unowned([this] { finish({.error = "The transfer made no progress"}); }));
 }
 
 void QtHttpTransfer::watchDeadline() {
-    const qint64 taken = service<Clock>().elapsed() - started_;
+    const qint64 now = service<Clock>().elapsed();
+    const qint64 taken = now - started_;
     const qint64 longest = upperBound();
     if (taken >= longest)
         return finish({.error = "The transfer took longer than any may"});
     qint64 next = longest - taken;
-    if (request_.deadline > 0) {
-        const qint64 allowed = request_.deadline + moved_ * 1000 / Http::slowestRate;
-        if (taken >= allowed)
+    if (request_.deadline > 0 && reached_) {
+        // The answer to a whole body is awaited for the deadline once the body can have arrived.
+        const qint64 allowed =
+            std::max(*reached_ + request_.deadline + moved_ * 1000 / Http::slowestRate,
+                     drained_ + request_.deadline);
+        if (now >= allowed)
             return finish({.error = "The transfer took too long"});
-        next = std::min(next, allowed - taken);
+        next = std::min(next, allowed - now);
     }
     deadline_.startOnce(next, unowned([this] { watchDeadline(); }));
 }
@@ -140,7 +176,8 @@ qint64 QtHttpTransfer::upperBound() const {
 }
 
 void QtHttpTransfer::headersArrived() {
-    watchForStall();
+    answering_ = true;
+    reachedConnection();
     announced_ = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (HttpReply{reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()}.ok())
         std::exchange(callbacks_.opened, {})();
@@ -149,7 +186,8 @@ void QtHttpTransfer::headersArrived() {
 void QtHttpTransfer::receive() {
     if (reply_->bytesAvailable() == 0)
         return;
-    watchForStall();
+    answering_ = true;
+    reachedConnection();
     const qint64 total = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (request_.discardReplyBody) {
         const qint64 read = reply_->readAll().size();
@@ -221,6 +259,7 @@ void QtHttpTransfer::finish(const HttpReply& reply) {
 }
 
 void QtHttpTransfer::dropReply() {
+    place_.reset();
     QNetworkReply* const reply = std::exchange(reply_, nullptr);
     if (!reply)
         return;

@@ -2,21 +2,28 @@
 
 #include "runtime/core/Timer.h"
 #include "runtime/io/Http.h"
+#include "runtime/io/HttpConnections.h"
 
 #include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
+
+#include <optional>
 
 namespace tavelin {
 
 /// One request over Qt Network, with the redirects that follow from it.
 class QtHttpTransfer final : public HttpTransfer, public Object {
 public:
-    QtHttpTransfer(QNetworkAccessManager& network, HttpRequest request, Http::Callbacks callbacks);
+    QtHttpTransfer(QNetworkAccessManager& network, HttpConnections& connections,
+                   HttpRequest request, Http::Callbacks callbacks);
     ~QtHttpTransfer() override;
 
 private:
     void start(QNetworkAccessManager& network);
+    /// The request has met a connection: from now on the server's silence and the deadline count.
+    void reachedConnection();
+    void wrote(qint64 sent);
     void watchForStall();
     void watchDeadline();
     qint64 upperBound() const;
@@ -29,6 +36,8 @@ private:
     void finish(const HttpReply& reply);
     void dropReply();
 
+    HttpConnections& connections_;
+    HttpConnections::Place place_;
     HttpRequest request_;
     Http::Callbacks callbacks_;
     QUrl url_;
@@ -39,9 +48,15 @@ private:
     /// The length of the reply's body, by its header; 0 when it names none.
     qint64 announced_ = 0;
     int redirects_ = 0;
-    /// Over all redirects: when the request went out, and what it has sent and received since.
+    /// The server has begun to answer the request of this hop.
+    bool answering_ = false;
+    /// Over all redirects: when the request was handed over, when it first met a connection, and
+    /// what it has sent and received since.
     qint64 started_ = 0;
+    std::optional<qint64> reached_;
     qint64 moved_ = 0;
+    /// When what has been written can have reached the server, even at the slowest rate.
+    qint64 drained_ = 0;
     Timer failure_;
     Timer deadline_;
 };

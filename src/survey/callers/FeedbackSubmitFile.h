@@ -8,7 +8,9 @@ namespace tavelin {
 /// Posts attachments. `data` stays empty.
 class FeedbackSubmitFile final : public CallerOf<QVariantMap> {
 public:
-    FeedbackSubmitFile() : CallerOf("/Feedback/SubmitFile", {}, {.offlineDataIsOK = false}) {}
+    FeedbackSubmitFile() : CallerOf("/Feedback/SubmitFile", {}, {.offlineDataIsOK = false}) {
+        sendsUploads();
+    }
 
     /// What `load` was given last.
     RecordList<ProjectFormFillFileViewModel> myFileList;

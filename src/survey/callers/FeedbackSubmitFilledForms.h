@@ -9,7 +9,9 @@ namespace tavelin {
 class FeedbackSubmitFilledForms final : public CallerOf<QVariantMap> {
 public:
     explicit FeedbackSubmitFilledForms(const OfflineOptions& options = {})
-        : CallerOf("/Feedback/SubmitFilledForms", {}, options) {}
+        : CallerOf("/Feedback/SubmitFilledForms", {}, options) {
+        sendsUploads();
+    }
 
     void load(const RecordList<ProjectFormFillFormViewModel>& projects) { loadParam(projects); }
     void loadUnknown(const QVariant& projects) { loadParam(projects); }

@@ -45,6 +45,7 @@ void TodoDownloads::cancel() {
     ++cancellations_;
     patience_.stop();
     unsettled_.clear();
+    failures_.clear();
     for (auto* loaders : {&formLoaders_, &fileLoaders_}) {
         for (const Ref<RestServiceCaller>& loader : std::exchange(*loaders, {}))
             loader->cansel();
@@ -57,7 +58,7 @@ Ref<FeedbackTodoForm> TodoDownloads::formLoader(const Ref<TodoFormViewModel>& to
     loader->addEventListener(RestEvent::SERVER_RESULT, this,
                              [this, caller, todo] { formArrived(*caller, todo); });
     loader->addEventListener(RestEvent::CONNECTION_ERROR, this, [this, caller] {
-        listener_.onFormFailed(*caller);
+        failed(*caller);
         settled(*caller);
     });
     formLoaders_.emplace_back(loader);
@@ -85,10 +86,16 @@ void TodoDownloads::formArrived(FeedbackTodoForm& loader, const Ref<TodoFormView
     // unless the form is late and still on its way.
     if (refused) {
         if (!loader.awaitsReply())
-            listener_.onFormFailed(loader);
-    } else
+            failed(loader);
+    } else {
+        failures_.erase(&loader);
         formLoaders_.erase(found);
+    }
     settled(loader);
+}
+
+void TodoDownloads::failed(RestServiceCaller& loader) {
+    listener_.onFormFailed(loader, ++failures_[&loader]);
 }
 
 void TodoDownloads::settled(const RestServiceCaller& loader) {

@@ -4,6 +4,8 @@
 #include "survey/callers/FilesBinaryData.h"
 #include "survey/records/TodoFormViewModel.h"
 
+#include <map>
+
 namespace tavelin {
 
 /// Fetches the forms, maps and question files of a todo list, all at once, and asks again for each
@@ -20,8 +22,9 @@ public:
         Callback<const Ref<FormFormViewModel>&, const Ref<TodoFormViewModel>&, bool> onForm;
         /// Once each form has come or failed at least once; no more than once for each `start`.
         Callback<> onAllForms;
-        /// When a form request has failed, with its caller.
-        Callback<RestServiceCaller&> onFormFailed;
+        /// When a form request has failed, with its caller and the number of its failures in a
+        /// row, this one included.
+        Callback<RestServiceCaller&, int> onFormFailed;
     };
 
     /// Where the forms come from first.
@@ -47,12 +50,14 @@ private:
     void formArrived(FeedbackTodoForm& loader, const Ref<TodoFormViewModel>& todo);
     void fetchFile(const QString& uid);
     void settled(const RestServiceCaller& loader);
+    void failed(RestServiceCaller& loader);
     void formsAreLate();
 
     Listener listener_;
     std::vector<Ref<RestServiceCaller>> formLoaders_;
     /// Those that have neither come nor failed yet.
     std::vector<const RestServiceCaller*> unsettled_;
+    std::map<const RestServiceCaller*, int> failures_;
     std::vector<Ref<RestServiceCaller>> fileLoaders_;
     Timer patience_;
     /// Tells whether a listener has cancelled what `start` is starting.

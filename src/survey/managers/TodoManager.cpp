@@ -19,11 +19,10 @@ Ref<T> firstOf(const RecordList<T>& list, Test test) {
 } // namespace
 
 TodoManager::TodoManager(qint64 TaskReloadTime)
-    : downloads_(make<TodoDownloads>(TodoDownloads::Listener{
-          .onForm = {this, &TodoManager::formArrived},
-          .onAllForms = {this, &TodoManager::allFormsArrived},
-          .onFormFailed = {this,
-                           [this](RestServiceCaller& loader) { loader.reLoad(retryDelay_); }}})),
+    : downloads_(make<TodoDownloads>(
+          TodoDownloads::Listener{.onForm = {this, &TodoManager::formArrived},
+                                  .onAllForms = {this, &TodoManager::allFormsArrived},
+                                  .onFormFailed = {this, &TodoManager::retryForm}})),
       refreshPeriod_(TaskReloadTime > 0 ? TaskReloadTime : defaultRefreshPeriod) {
     clear();
 }
@@ -171,6 +170,11 @@ void TodoManager::retryList() {
     patience_.stop();
     service_todos_->reLoad(retryDelay_);
     retryDelay_ = std::min(retryDelay_ + ReloadTimeOut, maxReloadTime);
+}
+
+void TodoManager::retryForm(RestServiceCaller& loader, int failures) {
+    // A whole form again every few seconds would take all of a slow line.
+    loader.reLoad(std::min(retryDelay_ + ReloadTimeOut * (failures - 1), maxReloadTime));
 }
 
 void TodoManager::formArrived(const Ref<FormFormViewModel>& form,

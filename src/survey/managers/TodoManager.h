@@ -79,6 +79,8 @@ private:
     void listArrived();
     void listFailed();
     void retryList();
+    /// With the list's delay, grown by a step for each earlier failure of that form in a row.
+    void retryForm(RestServiceCaller& loader, int failures);
     void formArrived(const Ref<FormFormViewModel>& form, const Ref<TodoFormViewModel>& todo,
                      bool fromServer);
     void allFormsArrived();

@@ -76,6 +76,10 @@ protected:
     }
     bool loadStoredParam();
 
+    /// For an endpoint that stores what it is sent before it answers: once the body is on its way,
+    /// the server has the request's deadline to answer, not the silence of a read.
+    void sendsUploads() { request_.isUpload = true; }
+
     /// Reads a reply into the caller's record.
     virtual Ref<RestFullJSONParser> read(const QByteArray& reply) = 0;
 

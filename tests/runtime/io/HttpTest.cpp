@@ -204,8 +204,10 @@ TEST_F(HttpTest, ATrickleEndsAtTheDeadlineAndABodyThatMovesEarnsItsTime) {
     }
 }
 
-TEST_F(HttpTest, AWaitForAConnectionIsNoStall) {
-    // Qt opens six connections to a server, and queues further requests behind them.
+TEST_F(HttpTest, AWaitForAConnectionIsNoStallNorPartOfTheDeadline) {
+    // Qt opens six connections to a server, and queues further requests behind them. The six are
+    // slow downloads that keep moving, and the seventh waits 50 s for its turn. It is a POST
+    // without a body, of which Qt does not say when it goes out.
     constexpr int connections = 6;
     std::vector<std::unique_ptr<HttpTransfer>> transfers;
     std::vector<int> statuses;
@@ -213,12 +215,22 @@ TEST_F(HttpTest, AWaitForAConnectionIsNoStall) {
         const auto finished = [&statuses](const HttpReply& result) {
             statuses.push_back(result.status);
         };
-        transfers.push_back(service<Http>().send({server.url()}, {{this, finished}}));
+        const HttpMethod method = i < connections ? HttpMethod::Get : HttpMethod::Post;
+        transfers.push_back(service<Http>().send({server.url(), method}, {{this, finished}}));
     }
     ASSERT_TRUE(waitUntil([&] { return server.clients.size() == connections; }));
-    advance(Http::stallTimeout - 5000);
     for (QTcpSocket* each : server.clients)
-        each->write(answer(200, "first"));
+        each->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 11\r\n\r\n");
+    for (int second = 0; second < 50; second += 5) {
+        for (QTcpSocket* each : server.clients)
+            each->write(" ");
+        advance(5000);
+        ASSERT_TRUE(statuses.empty()) << second;
+    }
+    for (QTcpSocket* each : server.clients) {
+        each->write("z");
+        each->disconnectFromHost();
+    }
     ASSERT_TRUE(waitUntil([&] {
         return statuses.size() == connections && server.clients.size() == connections + 1;
     }));
@@ -227,6 +239,83 @@ TEST_F(HttpTest, AWaitForAConnectionIsNoStall) {
     server.clients.back()->write(answer(200, "queued"));
     ASSERT_TRUE(waitUntil([&] { return statuses.size() == connections + 1; }));
     EXPECT_EQ(statuses.back(), 200);
+}
+
+TEST_F(HttpTest, BytesThatMayStillCrossASlowLinkAreNoSilence) {
+    // The server reads a few KiB a second, and the system's buffers hold what it has not read, as
+    // on a slow uplink: the client's socket takes hundreds of KiB at once and then nothing.
+    for (const qint64 rate :
+         {2 * Http::slowestRate, 4 * Http::slowestRate, 16 * Http::slowestRate}) {
+        SCOPED_TRACE(rate);
+        QTcpServer listener;
+        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+        QTcpSocket* socket = nullptr;
+        int connections = 0;
+        QObject::connect(&listener, &QTcpServer::pendingConnectionAvailable, [&] {
+            socket = listener.nextPendingConnection();
+            socket->setReadBufferSize(rate);
+            ++connections;
+        });
+        const QByteArray body(400 * 1024, 'b');
+        start({.url = QStringLiteral("http://127.0.0.1:%1/").arg(listener.serverPort()),
+               .method = HttpMethod::Post,
+               .body = body,
+               .isUpload = true});
+        QByteArray received;
+        const auto missing = [&] {
+            const qsizetype head = received.indexOf("\r\n\r\n");
+            return head < 0 ? rate : head + 4 + body.size() - received.size();
+        };
+        int seconds = 0;
+        for (; seconds < 1000 && !reply && missing() > 0; ++seconds) {
+            if (socket)
+                (void)waitUntil(
+                    [&] { return socket->bytesAvailable() >= std::min(rate, missing()) || reply; });
+            if (socket)
+                received += socket->read(rate);
+            advance(1000);
+        }
+        ASSERT_FALSE(reply) << reply->error.toStdString() << " after " << seconds << " s";
+        EXPECT_GE(seconds, body.size() / rate);
+        socket->write(answer(200, "stored"));
+        ASSERT_TRUE(waitUntil([&] { return reply.has_value(); }));
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_EQ(connections, 1);
+        transfer.reset();
+    }
+}
+
+TEST_F(HttpTest, TheAnswerToAWholeUploadIsAwaitedForTheDeadlineAndToAReadForTheSilence) {
+    struct Case {
+        const char* what;
+        bool isUpload;
+        /// After the whole request has come.
+        qint64 answerAfter;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"a read answered in time", false, Http::stallTimeout - 1000, true},
+        {"a read answered late", false, Http::stallTimeout + 1000, false},
+        {"an upload answered late", true, 59'000, true},
+        {"an upload answered after its deadline", true, 61'000, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        server.client = nullptr;
+        start({.url = server.url(),
+               .method = HttpMethod::Post,
+               .body = QByteArray(100, 'f'),
+               .deadline = 60'000,
+               .isUpload = each.isUpload});
+        ASSERT_TRUE(waitUntil([&] { return server.client; }));
+        advance(each.answerAfter);
+        if (!reply) {
+            server.client->write(answer(200, "stored"));
+            ASSERT_TRUE(waitUntil([&] { return reply.has_value(); }));
+        }
+        EXPECT_EQ(reply->status, each.arrives ? 200 : 0);
+        transfer.reset();
+    }
 }
 
 TEST_F(HttpTest, EveryTransferEndsAtItsUpperBoundHoweverItMoves) {

@@ -171,11 +171,12 @@ TEST_F(TodoManagerTest, FormsFilesAndTheAcknowledgementEachHaveTheirRetry) {
     server.behave();
     server.misbehave(files);
     server.misbehave({Fault::Offline, "Feedback/Todo/Acknowledge"});
-    passSeconds(65);
+    passSeconds(76);
     EXPECT_EQ(takeHeard(), "FORM_READY ALL_FORMS_READY");
-    EXPECT_THAT(http->times("Todo/Form"), ElementsAre(0, 5000, 10'000));
-    EXPECT_THAT(http->times("BinaryData"), ElementsAre(0, 20'000, 40'000, 60'000));
-    EXPECT_THAT(http->times("Acknowledge"), ElementsAre(10'000, 70'000));
+    // The form's delay grows with each of its failures.
+    EXPECT_THAT(http->times("Todo/Form"), ElementsAre(0, 5000, 15'000));
+    EXPECT_THAT(http->times("BinaryData"), ElementsAre(0, 20'000, 40'000, 60'000, 80'000));
+    EXPECT_THAT(http->times("Acknowledge"), ElementsAre(15'000, 75'000));
 }
 
 TEST_F(TodoManagerTest, IncompleteTodosAreLeftOut) {

@@ -1,6 +1,7 @@
 #include "content/pages/Contents.h"
 #include "foundation/dates/LocalDate.h"
 #include "survey/SurveyTest.h"
+#include "survey/rest/RestService.h"
 
 namespace tavelin {
 
@@ -185,7 +186,8 @@ TEST_F(UploadRoundsTest, AStopLeavesAnUploadThatIsUnderWayAlone) {
     EXPECT_EQ(http->count(submitFile), 2);
 
     server.behave();
-    advance(Http::stallTimeout);
+    // The stalled upload ends at its deadline, a little later for its body, and then rests.
+    advance(RestService::requestDeadline() + 1000);
     passSeconds(300);
     EXPECT_EQ(received(slow + "/1.jpg").read(), "slow");
 }
@@ -235,9 +237,9 @@ TEST_F(UploadRoundsTest, SigningInAgainLeavesTheFormsOnTheirWayInTheirOneRequest
     EXPECT_EQ(carrying(first), 1) << "while its request is open";
     EXPECT_EQ(carrying(second), 0) << "it waits for that request to end";
 
-    // The server never answers that request; the second form goes alone, and the first at the next
-    // round.
-    advance(Http::stallTimeout);
+    // The server never answers that request, which ends at its deadline; the second form goes
+    // alone, and the first at the next round.
+    advance(RestService::requestDeadline() + Http::stallTimeout);
     settle();
     EXPECT_EQ(carrying(second), 1);
     EXPECT_EQ(carrying(first), 1);

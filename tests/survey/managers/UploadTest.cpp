@@ -2,6 +2,7 @@
 #include "support/ScriptedHttp.h"
 #include "survey/SurveyTest.h"
 #include "survey/callers/FilesBinaryData.h"
+#include "survey/rest/RestService.h"
 
 #include <QRandomGenerator>
 
@@ -32,7 +33,8 @@ protected:
         if (fault.kind == Fault::Stall) {
             const size_t before = server.requests(fault.endpoint).size();
             ASSERT_TRUE(waitUntil([&] { return server.requests(fault.endpoint).size() > before; }));
-            advance(2 * Http::stallTimeout - 1000);
+            // An upload's answer is awaited for the request's deadline.
+            advance(RestService::requestDeadline() + 1000);
             server.behave();
             return;
         }

@@ -1,4 +1,5 @@
 #include "survey/SurveyTest.h"
+#include "survey/rest/RestService.h"
 
 #include <QJsonArray>
 
@@ -98,8 +99,8 @@ TEST_F(SlowRepliesTest, WithEveryRequestStalledTheStoredTodosComeAtOnceAndAreAsk
     EXPECT_TRUE(todos.listIsStale());
     EXPECT_EQ(todos.listReceived(), received);
 
-    // A sign-in and a form's upload meet the same silence. Each may first wait for a connection,
-    // behind the other requests that the server does not answer.
+    // A sign-in meets the same silence, and a form's upload its deadline. Each may first wait for a
+    // connection, behind the other requests that the server does not answer.
     listen(*Manager::userManager(), {ConnectionEvent::CONNECTION_FAILD});
     Manager::userManager()->logIn("maryam", password);
     startForm();
@@ -108,22 +109,27 @@ TEST_F(SlowRepliesTest, WithEveryRequestStalledTheStoredTodosComeAtOnceAndAreAsk
     EXPECT_EQ(takeHeard(), "CONNECTION_FAILD");
 
     // The list and the forms go on being asked for, with the growing delay, and no request stays
-    // open for more than a stall while it waits for a connection and another once it is sent.
-    // Until the refresh that follows the first list is due.
+    // open for more than a stall while it waits for a connection and then its own limit: another
+    // stall for a read, the deadline for an upload. Until the refresh that follows the first list
+    // is due.
     for (int second = 0; second < 540; ++second) {
         advance(1000);
         EXPECT_LE(clock().elapsed() - http->oldestOpen().value_or(clock().elapsed()),
-                  2 * Http::stallTimeout + 1000);
+                  Http::stallTimeout + RestService::requestDeadline() + 2000);
     }
+    // Each list waits out its stall once it has a connection, which it may first wait for.
     const std::vector<qint64> lists = http->times("getmine");
-    ASSERT_GE(lists.size(), 9u);
+    ASSERT_GE(lists.size(), 7u);
     for (size_t i = 1; i < lists.size(); ++i) {
         const qint64 delay = std::min<qint64>(TodoManager::ReloadTimeOut * qint64(i - 1),
                                               TodoManager::maxReloadTime);
-        EXPECT_NEAR(lists[i] - lists[i - 1], Http::stallTimeout + delay, 1000) << i;
+        EXPECT_GE(lists[i] - lists[i - 1], Http::stallTimeout + delay - 1000) << i;
+        EXPECT_LE(lists[i] - lists[i - 1],
+                  2 * Http::stallTimeout + delay + RestService::requestDeadline())
+            << i;
     }
     EXPECT_GT(http->count("Todo/Form"), 4 * 3);
-    EXPECT_GE(http->count("SubmitFilledForms"), 5);
+    EXPECT_GE(http->count("SubmitFilledForms"), 4);
     EXPECT_TRUE(takeHeard().empty()) << "the same stored list is no news";
 
     server.behave();

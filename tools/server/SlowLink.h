@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tavelin {
+
+/// Stands between the clients and the server as a link of limited rates. It takes from a client
+/// only what the uplink carries, in small reads, so that the system's buffers fill and the
+/// client's socket takes nothing more, as on a slow line; and it passes the server's replies on at
+/// the downlink's rate. A rate of 0 carries whatever comes.
+class SlowLink final : public QTcpServer {
+public:
+    /// Bytes a second.
+    struct Rates {
+        qint64 uplink = 0;
+        qint64 downlink = 0;
+    };
+
+    /// Relays to the server at `serverPort` on the loopback address; `clock` gives milliseconds.
+    SlowLink(quint16 serverPort, std::function<qint64()> clock);
+
+    void limit(const Rates& rates) { rates_ = rates; }
+    /// Hangs up every client.
+    void closeAll();
+
+private:
+    struct Pipe {
+        QPointer<QTcpSocket> client;
+        QPointer<QTcpSocket> server;
+        /// In thousandths of a byte.
+        qint64 upBudget = 0;
+        qint64 downBudget = 0;
+    };
+
+    void incomingConnection(qintptr descriptor) override;
+    void tick();
+    void pump(Pipe& pipe, qint64 elapsed);
+    static qint64 carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& budget,
+                        qint64 elapsed);
+
+    quint16 serverPort_;
+    std::function<qint64()> clock_;
+    Rates rates_;
+    qint64 lastTick_ = 0;
+    bool ticking_ = false;
+    std::vector<std::unique_ptr<Pipe>> pipes_;
+    QTimer ticker_;
+};
+
+} // namespace tavelin
