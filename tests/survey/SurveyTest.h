@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 
 #include <atomic>
+#include <functional>
 
 namespace tavelin {
 
@@ -75,15 +76,15 @@ protected:
         }
     }
 
-    /// Lets a second pass each time the stand-in has trickled more, until no request is open.
-    /// The seconds it took, or -1 when it took more than `most`.
-    int secondsOfTrickle(int most) {
+    /// Lets a second pass each time the stand-in has trickled more, until `done`: by default,
+    /// until no request is open. The seconds it took, or -1 when it took more than `most`.
+    int secondsOfTrickle(int most, const std::function<bool()>& done = {}) {
+        const auto isDone = [&] { return done ? done() : http->openTransfers() == 0; };
         for (int seconds = 0; seconds <= most; ++seconds) {
             const qint64 before = server.trickled();
-            if (!waitUntil(
-                    [&] { return http->openTransfers() == 0 || server.trickled() > before; }))
+            if (!waitUntil([&] { return isDone() || server.trickled() > before; }))
                 return -1;
-            if (http->openTransfers() == 0)
+            if (isDone())
                 return seconds;
             advance(1000);
         }

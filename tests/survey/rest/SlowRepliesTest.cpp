@@ -37,14 +37,8 @@ TEST_F(SlowRepliesTest, ALateListGivesWayToTheStoredOneWhichTheWholeListThenRepl
         launch();
         TodoManager& todos = *Manager::todoManager();
         listen(todos, {FeedBackEvent::ALL_FORMS_READY});
-        // A second for each time that the stand-in has sent more.
-        int seconds = 0;
-        for (; seconds < 120 && heard.isEmpty(); ++seconds) {
-            const qint64 before = server.trickled();
-            ASSERT_TRUE(waitUntil([&] { return server.trickled() > before; }));
-            advance(1000);
-        }
-        EXPECT_EQ(seconds, TodoManager::listPatience / 1000);
+        EXPECT_EQ(secondsOfTrickle(120, [&] { return !heard.isEmpty(); }),
+                  TodoManager::listPatience / 1000);
         EXPECT_EQ(takeHeard(), "ALL_FORMS_READY");
         EXPECT_TRUE(todos.listIsStale());
         EXPECT_TRUE(todos.canBeFilled(14)) << "the stored list";
@@ -67,13 +61,8 @@ TEST_F(SlowRepliesTest, LateFormsGiveWayToTheStoredOnes) {
     launch();
     TodoManager& todos = *Manager::todoManager();
     listen(todos, {FeedBackEvent::ALL_FORMS_READY});
-    int seconds = 0;
-    for (; seconds < 120 && heard.isEmpty(); ++seconds) {
-        const qint64 before = server.trickled();
-        ASSERT_TRUE(waitUntil([&] { return server.trickled() > before; }));
-        advance(1000);
-    }
-    EXPECT_EQ(seconds, TodoDownloads::formPatience / 1000);
+    EXPECT_EQ(secondsOfTrickle(120, [&] { return !heard.isEmpty(); }),
+              TodoDownloads::formPatience / 1000);
     EXPECT_EQ(takeHeard(), "ALL_FORMS_READY");
     EXPECT_FALSE(todos.listIsStale());
     for (const int id : {11, 12, 13, 14})
