@@ -48,6 +48,15 @@ protected:
         app.tapNamed("login_mc");
     }
 
+    /// A run that signs the member in and ends once the todo is listed, so that the next run
+    /// starts signed in with the todo stored.
+    void signInOnce() {
+        DrivenApp app(arguments());
+        signIn(app);
+        waitForTheTodo(app);
+        app.quit();
+    }
+
     static void waitForTheTodo(DrivenApp& app) {
         app.waitUntil("the todo",
                       [&] { return app.find(DrivenApp::ofClass("TodoLinkItem")).has_value(); });
@@ -249,12 +258,7 @@ TEST_F(Exits, AKillWithTheFreeTextPromptOpenLeavesItsQuestionUnanswered) {
 /// arrives once: as the member confirmed it once there is room, or as left early with what the
 /// disk held when the application ends before.
 TEST_F(Exits, AFormWhoseClosingWriteFailedArrivesOnceAfterTheDiskHasRoom) {
-    {
-        DrivenApp app(arguments());
-        signIn(app);
-        waitForTheTodo(app);
-        app.quit();
-    }
+    signInOnce();
     server->misbehave({.kind = Fault::Offline});
     const auto told = [](DrivenApp& app) {
         app.waitUntil("the complaint", [&] {
@@ -370,12 +374,7 @@ TEST_F(Exits, AFormWaitsWhileTheIdentifiersStoreFileHoldsAnotherStore) {
 /// is left open at a kill and settled as left early by the next start, another is confirmed after
 /// it; each run ends with a kill. With room at last, each arrives once, as it was stopped.
 TEST_F(Exits, FormsThatTheArchiveCannotTakeArriveOnceAfterKillsAndRoom) {
-    {
-        DrivenApp app(arguments());
-        signIn(app);
-        waitForTheTodo(app);
-        app.quit();
-    }
+    signInOnce();
     server->misbehave({.kind = Fault::Offline});
     const QStringList archiveRefused = refusingWritesBelow(draftOf("MyGlobalStoragebigData.store"));
     const auto confirm = [](DrivenApp& app, const QString& text) {
@@ -470,12 +469,7 @@ TEST_F(Exits, APhotographOnTheDiskArrivesThoughTheServerTookItsFormFromMemoryBef
     const File picture = folder.file(DeviceImage::fallbackPicture);
     File::inApplication(DeviceImage::fallbackPicture).copyTo(picture);
     const QStringList withCamera = arguments() + QStringList{"--camera", picture.path()};
-    {
-        DrivenApp app(arguments());
-        signIn(app);
-        waitForTheTodo(app);
-        app.quit();
-    }
+    signInOnce();
     server->misbehave({.kind = Fault::Offline, .endpoint = "Feedback/SubmitFile"});
     {
         DrivenApp app(withCamera, fillingUp());
@@ -514,12 +508,7 @@ TEST_F(Exits, APhotographOnTheDiskArrivesThoughTheServerTookItsFormFromMemoryBef
 
 /// Only a code that means want of room makes a failed write a full storage.
 TEST_F(Exits, AWriteThatTheSystemRefusesForAnotherCauseIsNotCalledAFullStorage) {
-    {
-        DrivenApp app(arguments());
-        signIn(app);
-        waitForTheTodo(app);
-        app.quit();
-    }
+    signInOnce();
     server->misbehave({.kind = Fault::Offline});
     const struct {
         int code;

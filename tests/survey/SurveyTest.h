@@ -106,10 +106,22 @@ protected:
                           .body = R"({"error":false,"model":)" + model + "}"});
     }
 
+    static constexpr const char* submitForms = "Feedback/SubmitFilledForms";
+    static constexpr const char* submitFile = "Feedback/SubmitFile";
+
     /// Starts a form of the first sample todo and returns its fill id.
     QString startForm(bool isReal = true) {
         forms()->StartFeedback(Manager::todoManager()->getTodoFromTodoId(11), isReal);
         return archived().front()->fillId();
+    }
+    /// Stops a form with that answer and a file for each of the questions 1, 2 and so on, and
+    /// returns its fill id.
+    QString finishForm(const QString& answer = "پاسخ", const QByteArrayList& files = {}) {
+        QString id = startForm();
+        for (int i = 0; i < files.size(); ++i)
+            EXPECT_TRUE(forms()->attachFileForCurrenQuestion(files[i], "jpg", question(i + 1)));
+        EXPECT_TRUE(forms()->StopFeedback(answers(answer)));
+        return id;
     }
     static FeedbackManager::Answers answers(const QString& text = "پاسخ") {
         const auto answer = make<ProjectFormFillFormItemViewModel>();

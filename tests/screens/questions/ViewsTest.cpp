@@ -15,7 +15,20 @@
 namespace tavelin {
 namespace {
 
-using QuestionViews = InterviewTest;
+class QuestionViews : public InterviewTest {
+protected:
+    /// A required single and a required multiple choice, each with its free-text option as its
+    /// second, and then a text question.
+    void beginWithRequiredFreeTextChoices() {
+        for (const int kind : {Single, Multiple}) {
+            const auto question = sample.add(kind, 1);
+            question->IsRequired = true;
+            question->Item->IsNewListItemAllowed = true;
+        }
+        sample.add(Text);
+        begin();
+    }
+};
 
 TEST_F(QuestionViews, ASingleChoiceHoldsOneAnswerForEachSubQuestion) {
     sample.add(Single, 2, 2)->IsRequired = true;
@@ -185,13 +198,7 @@ TEST_F(QuestionViews, TheFreeTextOptionKeepsWhatWasTypedBesideOtherChoices) {
 // Until its text is taken the free-text option answers nothing, as an empty text answers nothing;
 // a single choice gives up its other option at once. Unticked, it shows its own title again.
 TEST_F(QuestionViews, TheFreeTextOptionAnswersOnlyOnceItsTextIsTaken) {
-    for (const int kind : {Single, Multiple}) {
-        const auto question = sample.add(kind, 1);
-        question->IsRequired = true;
-        question->Item->IsNewListItemAllowed = true;
-    }
-    sample.add(Text);
-    begin();
+    beginWithRequiredFreeTextChoices();
     const auto untickedShowsItsOwnTitle = [&] {
         tap(option(1));
         EXPECT_FALSE(option(1)->isSelected());
@@ -226,13 +233,7 @@ TEST_F(QuestionViews, TheFreeTextOptionAnswersOnlyOnceItsTextIsTaken) {
 }
 
 TEST_F(QuestionViews, AnEmptyFreeTextTakesTheChoiceBack) {
-    for (const int kind : {Single, Multiple}) {
-        const auto question = sample.add(kind, 1);
-        question->IsRequired = true;
-        question->Item->IsNewListItemAllowed = true;
-    }
-    sample.add(Text);
-    begin();
+    beginWithRequiredFreeTextChoices();
     const auto answerWith = [&](const QString& typed) {
         tap(option(1));
         ASSERT_TRUE(PopMenu1::isOpen());

@@ -9,8 +9,6 @@ namespace {
 /// Uploads and downloads over the stand-in's slow link, and a server that answers late.
 class SlowLinkTest : public SurveyTest {
 protected:
-    static constexpr const char* submitForms = "Feedback/SubmitFilledForms";
-    static constexpr const char* submitFile = "Feedback/SubmitFile";
     static constexpr qint64 kib = 1024;
 
     SlowLinkTest() { launchAndSignIn(); }
@@ -20,14 +18,6 @@ protected:
         QByteArray bytes(size, Qt::Uninitialized);
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
         return bytes;
-    }
-
-    QString finishForm(const QByteArray& photo = {}, const QString& answer = "پاسخ") {
-        const QString id = startForm();
-        if (!photo.isEmpty())
-            EXPECT_TRUE(forms()->attachFileForCurrenQuestion(photo, "jpg", question(1)));
-        EXPECT_TRUE(forms()->StopFeedback(answers(answer)));
-        return id;
     }
 
     /// The requests to `endpoint` whose whole body the server received with that fill id.
@@ -65,8 +55,9 @@ TEST_F(SlowLinkTest, PhotographsAndFormsCrossASlowUplinkOnceAndLeaveTheTablet) {
         server.misbehave({Fault::Offline, submitForms});
         QStringList ids;
         for (int i = 0; i < each.forms; ++i) {
-            ids.push_back(
-                finishForm(each.withPhotograph ? photograph() : QByteArray(), QString(6000, u'ب')));
+            ids.push_back(finishForm(QString(6000, u'ب'), each.withPhotograph
+                                                              ? QByteArrayList{photograph()}
+                                                              : QByteArrayList{}));
             settle();
         }
         server.behave();
@@ -93,7 +84,7 @@ TEST_F(SlowLinkTest, AServerThatAnswersLateStoresEveryFormAndPhotographOnce) {
     QStringList ids;
     for (int minute = 0; minute < 10; ++minute) {
         if (minute % 3 == 0)
-            ids.push_back(finishForm(photograph(100'000)));
+            ids.push_back(finishForm("پاسخ", {photograph(100'000)}));
         passLinkSeconds(60);
     }
     EXPECT_TRUE(allSent());

@@ -11,18 +11,8 @@ namespace {
 /// the stand-in's faults and a proxy's.
 class UploadRoundsTest : public SurveyTest {
 protected:
-    static constexpr const char* submitForms = "Feedback/SubmitFilledForms";
-    static constexpr const char* submitFile = "Feedback/SubmitFile";
-
     UploadRoundsTest() { launchAndSignIn(); }
 
-    QString finishForm(const QString& answer = "پاسخ", const QByteArrayList& files = {}) {
-        QString id = startForm();
-        for (int i = 0; i < files.size(); ++i)
-            EXPECT_TRUE(forms()->attachFileForCurrenQuestion(files[i], "jpg", question(i + 1)));
-        EXPECT_TRUE(forms()->StopFeedback(answers(answer)));
-        return id;
-    }
     /// Finished while there is no connection.
     QStringList finishOffline(int count, const QString& answer = "پاسخ") {
         server.misbehave({Fault::Offline});

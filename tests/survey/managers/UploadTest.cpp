@@ -14,18 +14,11 @@ using testing::ElementsAre;
 
 class UploadTest : public SurveyTest {
 protected:
-    static constexpr const char* submitForms = "Feedback/SubmitFilledForms";
-    static constexpr const char* submitFile = "Feedback/SubmitFile";
-
     UploadTest() { launchAndSignIn(); }
 
     /// Stops a form with a file for each of the questions 1, 2 and so on.
     QString finishForm(const QByteArrayList& files = {"photo"}) {
-        QString id = startForm();
-        for (int i = 0; i < files.size(); ++i)
-            EXPECT_TRUE(forms()->attachFileForCurrenQuestion(files[i], "jpg", question(i + 1)));
-        EXPECT_TRUE(forms()->StopFeedback(answers()));
-        return id;
+        return SurveyTest::finishForm("پاسخ", files);
     }
 
     /// Until the fault has had its effect.
