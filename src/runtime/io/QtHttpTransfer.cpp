@@ -12,7 +12,9 @@ namespace tavelin {
 namespace {
 
 constexpr int mostRedirects = 10;
-constexpr qint64 largestReply = qint64(512) << 20;
+// What Qt may hold of a reply before it is read. Without a bound it reads a fast link as fast as
+// it can, however far behind the event loop is.
+constexpr qint64 readBuffer = qint64(1) << 20;
 
 bool isWebAddress(const QUrl& url) {
     return url.isValid() && !url.host().isEmpty() &&
@@ -48,8 +50,9 @@ QNetworkRequest networkRequest(QUrl url, const std::vector<HttpHeader>& headers)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // Lists of records compress so well that Qt would take them for an attack.
-    request.setDecompressedSafetyCheckThreshold(largestReply);
+    // Qt unpacks what arrives at once, whatever it comes to; this is all that stops a small reply
+    // that unpacks to gigabytes before it is in memory.
+    request.setDecompressedSafetyCheckThreshold(Http::packedSafetyThreshold);
     for (const HttpHeader& header : headers) {
         // Qt leaves out a header whose value is null.
         request.setRawHeader(header.name.toUtf8(),
@@ -84,6 +87,7 @@ void QtHttpTransfer::start(QNetworkAccessManager& network) {
     const QNetworkRequest request = networkRequest(url_, request_.headers);
     reply_ = request_.method == HttpMethod::Post ? network.post(request, request_.body)
                                                  : network.get(request);
+    reply_->setReadBufferSize(readBuffer);
     received_.clear();
     discarded_ = 0;
     sent_ = 0;
@@ -195,8 +199,8 @@ void QtHttpTransfer::receive() {
         discarded_ += read;
         return callbacks_.progress({discarded_, std::max<qint64>(total, 0)});
     }
-    if (std::max(total, received_.size() + reply_->bytesAvailable()) > largestReply)
-        return finish({.error = "The reply is too large"});
+    if (std::max(total, received_.size() + reply_->bytesAvailable()) > request_.largestReply)
+        return finish({.error = "The reply is larger than the request takes", .tooLarge = true});
     if (received_.isEmpty())
         received_.reserve(total);
     const qsizetype before = received_.size();
@@ -207,8 +211,11 @@ void QtHttpTransfer::receive() {
 
 void QtHttpTransfer::replyEnded() {
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Qt says no more of a body that it refused to unpack, or could not.
+    const bool refusedToUnpack = reply_->error() == QNetworkReply::UnknownContentError &&
+                                 reply_->hasRawHeader("Content-Encoding");
     if (status == 0 || brokeOff(reply_->error(), status))
-        return finish({.error = reply_->errorString()});
+        return finish({.error = reply_->errorString(), .tooLarge = refusedToUnpack});
     if (followRedirect(status))
         return;
     HttpReply reply{status, std::exchange(received_, {})};
