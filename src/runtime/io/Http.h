@@ -105,9 +105,9 @@ public:
     /// The least upper bound of a transfer that names none: a reply of unknown length, or one that
     /// is only counted, can trickle at the slowest rate for ever and earn its time as it goes.
     static constexpr qint64 longestTransfer = 30 * 60'000;
-    /// Unpacked bytes after which a reply that unpacks to more than 40 times its packed size is
-    /// refused. Below it, JSON that compresses very well is taken whole; a request's own limit
-    /// bounds it in any case.
+    /// Unpacked bytes after which a reply that unpacks to more than 40 times its packed size (100
+    /// for br and zstd) is refused. Below it, JSON that compresses very well is taken whole; a
+    /// request's own limit bounds it in any case.
     static constexpr qint64 packedSafetyThreshold = qint64(10) << 20;
 
     struct Callbacks {

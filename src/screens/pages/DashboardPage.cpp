@@ -133,7 +133,8 @@ void DashboardPage::tellWhetherStale() {
     stale_->setVisible(todos.listIsStale());
     if (!todos.listIsStale())
         return;
-    QString notice = Contents::lang().t[todos.listTooLong() ? "list_too_long" : "list_not_updated"];
+    QString notice =
+        Contents::lang().t[todos.listTooLong() ? "new_list_too_long" : "list_not_updated"];
     if (const std::optional<Date> received = todos.listReceived()) {
         notice += u' ' + QString(Contents::lang().t["list_received_at"])
                              .replace("%1", ScreenDate::day(*received))
