@@ -50,6 +50,9 @@ QNetworkRequest networkRequest(QUrl url, const std::vector<HttpHeader>& headers)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Qt reports a body's progress at most ten times a real second and may leave the last step
+    // unsaid, and bytes that the socket took without a word would count as silence.
+    request.setAttribute(QNetworkRequest::EmitAllUploadProgressSignalsAttribute, true);
     // Qt unpacks what arrives at once, whatever it comes to; this is all that stops a small reply
     // that unpacks to gigabytes before it is in memory.
     request.setDecompressedSafetyCheckThreshold(Http::packedSafetyThreshold);
@@ -137,6 +140,7 @@ void QtHttpTransfer::wrote(qint64 sent) {
     // system holds hundreds of KiB, and they drain at the link's rate.
     drained_ = std::max(drained_, service<Clock>().elapsed()) + bytes * 1000 / Http::slowestRate;
     reachedConnection();
+    callbacks_.sent({sent_, request_.body.size()});
 }
 
 void QtHttpTransfer::watchForStall() {
