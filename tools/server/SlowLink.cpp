@@ -115,7 +115,9 @@ qint64 SlowLink::carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& bu
         return 0;
     if (rate <= 0) {
         budget = 0;
-        const QByteArray bytes = from.read(std::max<qint64>(heldForClient - to.bytesToWrite(), 0));
+        if (to.bytesToWrite() >= heldForClient)
+            return 0;
+        const QByteArray bytes = from.readAll();
         to.write(bytes);
         return bytes.size();
     }
