@@ -57,7 +57,7 @@ TEST_F(ReplyLimitsTest, AFileThatUnpacksOrStreamsPastItsLimitIsNoReplyAndTheStor
     const QByteArray map = stored.data;
     ASSERT_FALSE(map.isEmpty());
 
-    for (const Fault& fault : {Fault{.kind = Fault::Bomb, .endpoint = files, .code = 200},
+    for (const Fault& fault : {Fault{.kind = Fault::Bomb, .endpoint = files, .code = 64},
                                Fault{.kind = Fault::Endless, .endpoint = files}}) {
         SCOPED_TRACE(fault.kind);
         server.behave();
@@ -82,7 +82,7 @@ TEST_F(ReplyLimitsTest, AFileThatUnpacksOrStreamsPastItsLimitIsNoReplyAndTheStor
 
 TEST_F(ReplyLimitsTest, SixMapsThatBombLeaveTheTodosListedAndAreNotAskedForAgainAtOnce) {
     giveMoreTodos(6, "bomb-");
-    server.misbehave({.kind = Fault::Bomb, .endpoint = files, .code = 500});
+    server.misbehave({.kind = Fault::Bomb, .endpoint = files, .code = 64});
     launchAndSignIn();
     EXPECT_THAT(listed(), ElementsAre(1000, 1001, 1002, 1003, 1004, 1005));
     EXPECT_EQ(http->count("BinaryData"), 6);
