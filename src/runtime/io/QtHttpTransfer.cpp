@@ -12,9 +12,6 @@ namespace tavelin {
 namespace {
 
 constexpr int mostRedirects = 10;
-// What Qt may hold of a reply before it is read. Without a bound it reads a fast link as fast as
-// it can, however far behind the event loop is.
-constexpr qint64 readBuffer = qint64(1) << 20;
 
 bool isWebAddress(const QUrl& url) {
     return url.isValid() && !url.host().isEmpty() &&
@@ -90,7 +87,6 @@ void QtHttpTransfer::start(QNetworkAccessManager& network) {
     const QNetworkRequest request = networkRequest(url_, request_.headers);
     reply_ = request_.method == HttpMethod::Post ? network.post(request, request_.body)
                                                  : network.get(request);
-    reply_->setReadBufferSize(readBuffer);
     received_.clear();
     discarded_ = 0;
     sent_ = 0;
