@@ -97,8 +97,18 @@ QVariant SavedDataQueue::readWritten(const QString& id) const {
 AsyncSqlConnection::Work SavedDataQueue::writing(std::vector<SqlStatement> statements) const {
     return [statements = std::move(statements), table = table_,
             mostBytes = service<SavedDataLimits>().mostBytes](SqlConnection& connection) {
-        for (const SqlStatement& statement : statements)
+        for (const SqlStatement& statement : statements) {
+            // Room is made before a value goes in, so that the pages it frees take the value and
+            // the file grows no larger than the bound, however many values a transaction writes.
+            if (const auto value = statement.parameters.constFind("@VALUE");
+                value != statement.parameters.cend()) {
+                const qint64 bytes = value->typeId() == QMetaType::QString
+                                         ? value->toString().size()
+                                         : value->toByteArray().size();
+                table.keepWithin(connection, mostBytes - bytes);
+            }
             connection.execute(statement);
+        }
         table.keepWithin(connection, mostBytes);
     };
 }

@@ -21,7 +21,7 @@ struct SavedDataTable {
     std::vector<SqlStatement> replacement(const SavedDataQueeItem& item) const;
     SqlStatement selection(const QString& id, const std::optional<Date>& oldest) const;
     /// Gives up the values written longest ago until the file's data takes at most `mostBytes`;
-    /// the newest stays, whatever it takes. Within the caller's transaction.
+    /// the newest row stays, whatever it takes. Within the caller's transaction.
     void keepWithin(SqlConnection& connection, qint64 mostBytes) const;
 };
 

@@ -208,6 +208,17 @@ TEST_F(SavedDatas2Test, ALargeValueIsReadFromTheDiskOnceWrittenAndTheOldestGiveW
     restart();
     EXPECT_EQ(kept(), "3 4 5 small");
     EXPECT_LE(file("saves3").size(), (1 << 20) + 400 * 1024);
+
+    // Written all at once, as when the application goes to the background, they take no more.
+    service<SavedDataLimits>().mostBytes = 1 << 20;
+    service<Application>().setActive(true);
+    for (int i = 0; i < 6; ++i)
+        SavedDatas2::save("later " + QString::number(i), large);
+    service<Application>().setActive(false);
+    restart(Ending::Crash);
+    EXPECT_TRUE(SavedDatas2::load("later 5").isValid());
+    EXPECT_FALSE(SavedDatas2::load("later 2").isValid());
+    EXPECT_LE(file("updatedSaves2").size(), (1 << 20) + 400 * 1024);
 }
 
 TEST_F(SavedDatas2Test, ATitleNamesATableOfItsOwnAndCannotCarrySql) {
