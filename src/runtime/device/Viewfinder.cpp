@@ -1,5 +1,8 @@
 #include "runtime/device/Viewfinder.h"
 
+#include "runtime/core/Services.h"
+#include "runtime/device/PlatformWords.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -25,7 +28,10 @@ constexpr auto buttonStyle = R"(
 Viewfinder::Viewfinder(std::function<void()> onShutter) {
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setLayoutDirection(Qt::RightToLeft);
+    const PlatformWords& words = service<PlatformWords>();
+    setLayoutDirection(words.isRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    shutter_.setText(words.takePhotograph);
+    cancel_.setText(words.cancel);
     setStyleSheet(buttonStyle);
     if (const QWidget* window = QApplication::activeWindow())
         setGeometry(window->geometry());
@@ -49,6 +55,11 @@ Viewfinder::Viewfinder(std::function<void()> onShutter) {
         setShutterEnabled(false);
         onShutter();
     });
+}
+
+void Viewfinder::showRecording(bool running) {
+    const PlatformWords& words = service<PlatformWords>();
+    shutter_.setText(running ? words.stopRecording : words.startRecording);
 }
 
 void Viewfinder::showFrame(QImage frame) {

@@ -129,20 +129,19 @@ void QuestionAttachments::openCamera(const Question& question) {
     // The picture that ships for a device without a camera serves a developer's run alone: in any
     // other, it would reach the server as the interviewer's photograph.
     const bool isDebugging = DevicePrefrence::isDebuggingMode();
-    if (!DeviceImage::isSupported() && !isDebugging) {
-        if (!Hints::isOpen())
-            Hints::show(Contents::lang().t["no_camera_found"]);
-        return;
-    }
     // The manager holds the photograph's way back: the form may be handed over, and this page
     // gone, before the photograph is ready.
     const Ref<FeedbackManager> manager = Manager::feedBackManager();
     const auto taken = [fillId = manager->currentFillId(), question,
                         attachments = Weak<QuestionAttachments>(this)] {
         const QByteArray bytes = DeviceImage::imageBytes();
-        if (bytes.isEmpty())
-            return;
         const Ref<QuestionAttachments> self = attachments.lock();
+        if (bytes.isEmpty()) {
+            // A member who closed the camera knows; one whose camera gave nothing must be told.
+            if (self && !self->isClosed_ && DeviceImage::failure() != CaptureFailure::None)
+                self->tellNoPhotograph(DeviceImage::failure());
+            return;
+        }
         if (!self || self->isClosed_) {
             Manager::feedBackManager()->attachLateFile(fillId, bytes, ".jpg", question);
         } else if (self->attach(question, bytes, ".jpg")) {
@@ -152,6 +151,14 @@ void QuestionAttachments::openCamera(const Question& question) {
     DeviceImage::getCameraImage(
         {manager.get(), taken},
         {.loadThisFileIfNotSupporting = isDebugging ? DeviceImage::fallbackPicture : QString()});
+}
+
+void QuestionAttachments::tellNoPhotograph(CaptureFailure failure) {
+    const char* const textId = failure == CaptureFailure::NoCamera       ? "no_camera_found"
+                               : failure == CaptureFailure::NotPermitted ? "camera_not_permitted"
+                                                                         : "camera_failed";
+    // Like a failed write, it waits for an open dialog, which may hold an answer.
+    writeFailed({Contents::lang().t[textId], {}, {}});
 }
 
 void QuestionAttachments::openPicker(const Question& question) {

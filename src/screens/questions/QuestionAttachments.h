@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/camera/DeviceImage.h"
 #include "runtime/core/Callback.h"
 #include "runtime/io/FailedWrite.h"
 #include "survey/records/FormItemGenerationDataViewModel.h"
@@ -55,6 +56,7 @@ public:
 private:
     void keyPressed(KeyboardEvent& event);
     void openCamera(const Question& question);
+    void tellNoPhotograph(CaptureFailure failure);
     void openPicker(const Question& question);
     bool attach(const Question& question, const QByteArray& bytes, const QString& extension);
     void photographTaken(const Question& question, const QByteArray& bytes);

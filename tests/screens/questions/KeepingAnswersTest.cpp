@@ -339,6 +339,24 @@ TEST_F(KeepingAnswers, WithoutACameraNothingIsAttachedOutsideADebugRun) {
     EXPECT_EQ(archived().front()->files.size(), 1) << "the shipped picture, in a debug run";
 }
 
+TEST_F(KeepingAnswers, AMemberWhoseCameraGivesNothingIsToldWhyButACancelIsNotTold) {
+    auto& camera = FakeCamera::install();
+    addQuestionWithFiles();
+    begin();
+    tapAttach("attach_camera");
+    camera.request.onCancel();
+    pass(1000);
+    EXPECT_FALSE(PopMenu1::isOpen());
+
+    tapAttach("attach_camera");
+    camera.request.onFailed("It gives no picture");
+    waitForDialog();
+    EXPECT_TRUE(dialogShows("camera_failed"));
+    tapDialogButton("back");
+    EXPECT_TRUE(archived().front()->files.empty());
+    EXPECT_FALSE(find("lightImage_mc"));
+}
+
 TEST_F(KeepingAnswers, EachQuestionShowsOnlyItsOwnPhotograph) {
     installShippedPictureCamera(options().appDir);
     for (int i = 0; i < 3; ++i)
