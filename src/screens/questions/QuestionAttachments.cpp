@@ -87,15 +87,15 @@ void QuestionAttachments::attachTo(const Question& question) {
                     {.backButtonFrame = lesserLook});
 }
 
-void QuestionAttachments::record(const Question& question) {
+void QuestionAttachments::record(const Question& question, bool continues) {
     const Ref<FeedbackManager> manager = Manager::feedBackManager();
     if (!question)
         return manager->stopRecording();
     recorded_[question->Item->Id] = question;
     manager->addEventListener(RecordingLostEvent::RECORDING_LOST, this,
                               &QuestionAttachments::recordingLost);
-    manager->recordSound(question);
-    // The new recording takes the place of the question's earlier one.
+    manager->recordSound(question, continues);
+    // The new recording takes the place of the question's earlier one, or holds it.
     unwrittenRecordings_.erase(question->Item->Id);
 }
 
@@ -103,9 +103,9 @@ bool QuestionAttachments::keepRecording(const Question& question) {
     if (!question)
         return true;
     const int itemId = question->Item->Id;
-    const bool wasTold = toldLost_.contains(itemId);
+    const bool wasLostBefore = lostBefore_.contains(itemId);
     Manager::feedBackManager()->stopRecording();
-    if (wasTold || !toldLost_.contains(itemId))
+    if (!unwrittenRecordings_.contains(itemId) || wasLostBefore)
         return true;
     record(question);
     return false;
@@ -115,14 +115,22 @@ WriteFailure QuestionAttachments::close() {
     isClosed_ = true;
     const Ref<FeedbackManager> manager = Manager::feedBackManager();
     manager->stopRecording();
+    QStringList lost;
     for (const auto& [itemId, wave] : std::exchange(unwrittenRecordings_, {})) {
-        // One that the member has heard of is not told again.
-        if (!manager->attachFileForCurrenQuestion(wave, ".wav", recorded_.at(itemId)) &&
-            toldLost_.insert(itemId).second)
-            untoldFailure_ = {recordingHeadline(recorded_.at(itemId)), manager->writeError(),
-                              Contents::lang().t["record_again"]};
+        if (!manager->attachFileForCurrenQuestion(wave, ".wav", recorded_.at(itemId)))
+            lost += recordingHeadline(recorded_.at(itemId));
     }
-    return std::exchange(untoldFailure_, {});
+    // What has not been told yet goes with the form's last message, whatever it was.
+    std::vector<WriteFailure> untold = std::exchange(untold_, {});
+    if (!lost.isEmpty())
+        untold.push_back({lost.join(u'\n'), manager->writeError(),
+                          Contents::lang().t["recording_goes_without"]});
+    if (untold.empty())
+        return {};
+    QStringList headlines;
+    for (const WriteFailure& failure : untold)
+        headlines += failure.headline;
+    return {headlines.join(u'\n'), untold.back().reason, untold.back().advice};
 }
 
 void QuestionAttachments::openCamera(const Question& question) {
@@ -210,9 +218,14 @@ void QuestionAttachments::recordingLost(const RecordingLostEvent& event) {
     if (!recorded_.contains(event.formItemId))
         return;
     unwrittenRecordings_[event.formItemId] = event.wave;
-    if (!isClosed_ && toldLost_.insert(event.formItemId).second)
-        writeFailed({recordingHeadline(recorded_.at(event.formItemId)),
-                     Manager::feedBackManager()->writeError(), Contents::lang().t["record_again"]});
+    if (isClosed_)
+        return;
+    // Each loss is told. The first time the member can record the answer again; a recording that
+    // cannot be stored twice is held, and tried once more as the form is stopped.
+    const bool isAgain = !lostBefore_.insert(event.formItemId).second;
+    writeFailed({recordingHeadline(recorded_.at(event.formItemId)),
+                 Manager::feedBackManager()->writeError(),
+                 Contents::lang().t[isAgain ? "recording_kept" : "record_again"]});
 }
 
 QString QuestionAttachments::recordingHeadline(const Question& question) {
@@ -221,15 +234,16 @@ QString QuestionAttachments::recordingHeadline(const Question& question) {
 }
 
 void QuestionAttachments::writeFailed(const WriteFailure& failure) {
-    untoldFailure_ = failure;
+    untold_.push_back(failure);
     PopMenu1::popDispatcher().addEventListener(PopMenuEvent::POP_CLOSED, this,
                                                &QuestionAttachments::tellFailure);
     tellFailure();
 }
 
 void QuestionAttachments::tellFailure() {
-    if (!untoldFailure_.isEmpty() && !Hints::isOpen()) {
-        const WriteFailure failure = std::exchange(untoldFailure_, {});
+    if (!untold_.empty() && !Hints::isOpen()) {
+        const WriteFailure failure = untold_.front();
+        untold_.erase(untold_.begin());
         showWriteFailure(failure.headline, failure.reason, failure.advice);
     }
 }
