@@ -90,6 +90,9 @@ TEST_P(EnglishMode, WhatTheApplicationSaysAroundAPersianFormIsEnglish) {
     tapNamed("attach_mc");
     EXPECT_TRUE(dialogShows("Choose the kind of file."));
     dialogIsEnglish();
+    const auto close = find("cancel_mc");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->visible()) << "It closes the dialog in every language";
     saveShot(QStringLiteral("english-%1-attach").arg(GetParam().width()));
     tapDialogButton("Camera");
     ASSERT_TRUE(waitUntil([&] { return dialogShows("Your photograph has been received."); }));

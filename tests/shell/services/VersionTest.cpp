@@ -111,7 +111,8 @@ TEST_F(VersionTest, TheNoticeIsInTheLanguageShown) {
         {"en", persianNotice,
          "A new version of the application is available. Install it to go on working."},
         {"fa", "Update ID, any ID",
-         "نسخهٔ تازه‌ای از برنامه آماده است. برای ادامهٔ کار "
+         "نسخهٔ تازه‌ای از برنامه آماده است. برای ادامهٔ "
+         "کار "
          "آن "
          "را "
          "نصب "
