@@ -18,7 +18,7 @@ constexpr QSize buttonSize(220, 72);
 // This stands in for the platform's own camera screen, so it is not part of the art.
 constexpr auto buttonStyle = R"(
     QPushButton { font: bold 28px "Noto Sans Arabic UI"; color: white; background: transparent;
-                  border: 2px solid white; border-radius: 16px; outline: none; }
+                  border: 2px solid white; border-radius: 16px; outline: none; padding: 0 24px; }
     QPushButton#shutter:enabled { color: black; background: white; }
     QPushButton:disabled { color: gray; border-color: gray; }
 )";
@@ -46,7 +46,8 @@ Viewfinder::Viewfinder(std::function<void()> onShutter) {
     row->setSpacing(2 * margin);
     row->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     for (QPushButton* button : {&cancel_, &shutter_}) {
-        button->setFixedSize(buttonSize);
+        button->setFixedHeight(buttonSize.height());
+        button->setMinimumWidth(buttonSize.width());
         row->addWidget(button);
     }
 

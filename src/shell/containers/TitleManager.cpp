@@ -89,9 +89,12 @@ void TitleManager::placeLine() {
         left = centre - half;
         width = 2 * half;
     }
-    const TextAlign align = fromLeft ? TextAlign::Center : TextAlign::Right;
-    if (holder->x() == left && field->width() == width && field->defaultTextFormat().align == align)
+    // Placing the title again shapes it again, so only a change does.
+    const Placed placed{left, width, fromLeft};
+    if (placed_ == placed)
         return;
+    placed_ = placed;
+    const TextAlign align = fromLeft ? TextAlign::Center : TextAlign::Right;
     holder->setX(left);
     field->setDefaultTextFormat({.align = align});
     line->setWidth(width);

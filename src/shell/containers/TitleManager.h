@@ -36,6 +36,12 @@ private:
         double x;
         double width;
     };
+    struct Placed {
+        double x;
+        double width;
+        bool isCentred;
+        bool operator==(const Placed&) const = default;
+    };
 
     void step();
     /// Where the title's line stands for the direction of the language.
@@ -44,6 +50,7 @@ private:
     std::shared_ptr<AppEvent> toEvent_ = std::make_shared<AppEvent>();
     QString title_;
     std::optional<Drawn> drawn_;
+    std::optional<Placed> placed_;
 };
 
 } // namespace tavelin

@@ -7,6 +7,7 @@
 #include "screens/ScreensTest.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,6 +23,11 @@ protected:
                 return box;
         }
         return nullptr;
+    }
+    /// For a person to look at, like `saveShot`.
+    static void saveWidget(QWidget& widget, const QString& name) {
+        if (const QString folder = qEnvironmentVariable("TAVELIN_SHOTS"); !folder.isEmpty())
+            widget.grab().save(folder + u'/' + name + ".png");
     }
 };
 
@@ -46,15 +52,26 @@ TEST_F(PlatformControlsTest, SpeakTheLanguageShown) {
         service<SystemAlert>().show(language);
         QMessageBox* box = messageBox();
         ASSERT_TRUE(box);
+        saveWidget(*box, QStringLiteral("message-box-%1").arg(language));
         EXPECT_EQ(box->button(QMessageBox::Ok)->text(), ok);
         EXPECT_EQ(box->layoutDirection(), direction);
         box->accept();
         advanceFrames(2);
 
         Viewfinder viewfinder([] {});
+        // As over the application's window, whose size it takes.
+        viewfinder.resize(1024, 768);
+        viewfinder.ensurePolished();
+        viewfinder.layout()->activate();
+        saveWidget(viewfinder, QStringLiteral("viewfinder-%1").arg(language));
         EXPECT_EQ(viewfinder.findChild<QPushButton*>("shutter")->text(), shutter);
         EXPECT_EQ(viewfinder.findChild<QPushButton*>("cancel")->text(), cancel);
         EXPECT_EQ(viewfinder.layoutDirection(), direction);
+        for (QPushButton* button : viewfinder.findChildren<QPushButton*>()) {
+            button->ensurePolished();
+            EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+                << "Its word fits: " << button->text().toStdString();
+        }
     }
 }
 
