@@ -15,6 +15,8 @@ namespace {
 constexpr int systemBuffer = 16 * 1024;
 constexpr qint64 readSize = 4096;
 constexpr int tickInterval = 5;
+// What a link of any rate holds for a client that reads slowly, as the system would.
+constexpr qint64 heldForClient = 1 << 20;
 
 } // namespace
 
@@ -118,6 +120,8 @@ qint64 SlowLink::carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& bu
         return 0;
     if (rate <= 0) {
         budget = 0;
+        if (to.bytesToWrite() >= heldForClient)
+            return 0;
         const QByteArray bytes = from.readAll();
         to.write(bytes);
         return bytes.size();

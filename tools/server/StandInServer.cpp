@@ -1,6 +1,7 @@
 #include "server/StandInServer.h"
 
 #include "runtime/core/Errors.h"
+#include "server/Packing.h"
 
 #include <QAbstractHttpServer>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <future>
+#include <map>
 #include <optional>
 
 namespace tavelin {
@@ -33,11 +35,44 @@ QByteArray onlyTheFirst(const QByteArray& list, int count) {
     return QJsonDocument(entries).toJson();
 }
 
-void writeHead(QTcpSocket& socket, const ServerReply& reply) {
+constexpr qint64 endlessPiece = 256 * 1024;
+
+void writeHead(QTcpSocket& socket, const ServerReply& reply, const QByteArray& more = {}) {
     socket.write("HTTP/1.1 " + QByteArray::number(reply.status) +
                  (reply.status == 200 ? " OK" : " Error") +
-                 "\r\nContent-Type: " + reply.contentType +
+                 "\r\nContent-Type: " + reply.contentType + more +
                  "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n");
+}
+
+void writePacked(QTcpSocket& socket, ServerReply reply) {
+    writeHead(socket, reply, "\r\nContent-Encoding: gzip");
+    socket.write(reply.body);
+}
+
+const QByteArray& bombOf(int mebibytes) {
+    // Made once for each size: packing half a GiB takes a while.
+    static std::mutex making;
+    static std::map<int, QByteArray> made;
+    const std::scoped_lock lock(making);
+    QByteArray& bomb = made[mebibytes];
+    if (bomb.isEmpty())
+        bomb = Packing::gzipOfZeros(mebibytes);
+    return bomb;
+}
+
+// Chunked, so that it has no length; a piece more whenever the client has taken the last.
+void writeEndless(QTcpSocket& socket) {
+    socket.write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                 "Transfer-Encoding: chunked\r\n\r\n");
+    const QByteArray chunk =
+        QByteArray::number(endlessPiece, 16) + "\r\n" + QByteArray(endlessPiece, '\0') + "\r\n";
+    const auto more = [&socket, chunk] {
+        if (socket.state() == QAbstractSocket::ConnectedState &&
+            socket.bytesToWrite() < chunk.size())
+            socket.write(chunk);
+    };
+    QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, more);
+    more();
 }
 
 void write(QTcpSocket& socket, const ServerReply& reply) {
@@ -188,6 +223,8 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
     case Fault::Reply: return write(socket, {.body = fault->body, .status = fault->status});
     case Fault::TooLarge: return write(socket, htmlPage("413 Request Entity Too Large", 413));
     case Fault::Trickle: return trickle(socket);
+    case Fault::Bomb: return writePacked(socket, {bombOf(fault->code), "application/octet-stream"});
+    case Fault::Endless: return writeEndless(socket);
     case Fault::DropReply: service_.answer(request); return hangUp(socket);
     case Fault::CutShort: {
         const ServerReply reply = service_.answer(request);
@@ -201,6 +238,11 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
         return write(socket, service_.answer(request));
     case Fault::Drip: return drip(socket, service_.answer(request), std::max(fault->code, 1));
     case Fault::Late: return answerLate(socket, service_.answer(request), fault->code);
+    case Fault::Packed: {
+        ServerReply reply = service_.answer(request);
+        reply.body = Packing::gzip(reply.body);
+        return writePacked(socket, reply);
+    }
     }
 }
 

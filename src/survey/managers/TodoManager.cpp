@@ -59,7 +59,7 @@ void TodoManager::clear() {
     service_acknowledge_ = nullptr;
     patience_.stop();
     downloads_->cancel();
-    loading_ = hasList_ = settled_ = listFailing_ = retryingBehind_ = false;
+    loading_ = hasList_ = settled_ = listFailing_ = retryingBehind_ = listTooLong_ = false;
     selectedTodoId_ = -1;
     todos_.clear();
     wholeList_.clear();
@@ -128,6 +128,7 @@ bool TodoManager::selectTodo(int todoId) {
 
 void TodoManager::listArrived() {
     listFailing_ = false;
+    listTooLong_ = service_todos_->replyTooLarge();
     const bool wasBehind = std::exchange(retryingBehind_, service_todos_->replacedAFailure());
     if (retryingBehind_) {
         // A list that is late but still on its way replaces this one when it comes.
@@ -162,12 +163,16 @@ void TodoManager::listArrived() {
 
 void TodoManager::listFailed() {
     listFailing_ = true;
+    listTooLong_ = service_todos_->replyTooLarge();
     retryList();
     dispatchEvent(FeedBackEvent(FeedBackEvent::TODOS_FAILED, false));
 }
 
 void TodoManager::retryList() {
     patience_.stop();
+    // The same list would come again, at the same cost to the line and the device.
+    if (listTooLong_)
+        retryDelay_ = maxReloadTime;
     service_todos_->reLoad(retryDelay_);
     retryDelay_ = std::min(retryDelay_ + ReloadTimeOut, maxReloadTime);
 }
