@@ -122,6 +122,38 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    /// Each form of each submission that the server has seen, in the order they came.
+    std::vector<QJsonObject> submittedForms() {
+        std::vector<QJsonObject> forms;
+        for (const ServerRequest& request : server->requests("Feedback/SubmitFilledForms")) {
+            for (const QJsonValue form : QJsonDocument::fromJson(request.body).array())
+                forms.push_back(form.toObject());
+        }
+        return forms;
+    }
+    /// How many submissions each fill id was in.
+    std::map<QString, int> submissionsByFillId() {
+        std::map<QString, int> counts;
+        for (const QJsonObject& form : submittedForms())
+            ++counts[form["FormFill"]["DeviceUniqueId"].toString()];
+        return counts;
+    }
+    /// The text that `answer` gave, of each form of each submission, sorted.
+    QStringList submittedTexts() {
+        QStringList texts;
+        for (const QJsonObject& form : submittedForms())
+            texts += form["Items"][1]["Value"].toString();
+        texts.sort();
+        return texts;
+    }
+    /// Answers, confirms, and waits for the todo's page.
+    static void confirm(DrivenApp& app, const QString& text) {
+        answer(app, text);
+        app.tapText("بله");
+        app.waitUntil("the todo's page again",
+                      [&] { return app.find(DrivenApp::named("b_demo_mc")).has_value(); });
+    }
+
     /// Lets the form be sent, and a second time if it were twice on the device.
     QJsonObject theOneFormThatArrives() {
         server->forgetRequests();
@@ -135,18 +167,17 @@ protected:
     }
 
     /// Lets the application's clock pass the round at which a form that is on the device twice
-    /// would go again, a second at a time so that what each second sends can reach the server;
-    /// then expects no form in the submissions since `forgetRequests` more than once. The stand-in
-    /// keeps the first copy of a fill id, so only its requests show a second.
-    void expectEachFormSentOnce(DrivenApp& app) {
+    /// would go again, a second at a time so that what each second sends can reach the server.
+    static void passTheNextRound(DrivenApp& app) {
         constexpr qint64 roundAndItsRequest = 60'000 + 5'000;
         for (qint64 waited = 0; waited < roundAndItsRequest; waited += 1000)
             app.wait(1000);
-        std::map<QString, int> copies;
-        for (const ServerRequest& request : server->requests("Feedback/SubmitFilledForms")) {
-            for (const QJsonValue form : QJsonDocument::fromJson(request.body).array())
-                ++copies[form["FormFill"]["DeviceUniqueId"].toString()];
-        }
+    }
+    /// Passes that round, then expects no form in the submissions since `forgetRequests` more than
+    /// once. The stand-in keeps the first copy of a fill id, so only its requests show a second.
+    void expectEachFormSentOnce(DrivenApp& app) {
+        passTheNextRound(app);
+        const std::map<QString, int> copies = submissionsByFillId();
         EXPECT_FALSE(copies.empty());
         for (const auto& [id, count] : copies)
             EXPECT_EQ(count, 1) << id.toStdString();
@@ -180,38 +211,6 @@ protected:
         app.waitUntil("the notice",
                       [&] { return app.find(DrivenApp::saying("دستگاه پر است")).has_value(); });
         app.tapText("بازگشت");
-    }
-
-    /// Each form of each submission that the server has seen, in the order they came.
-    std::vector<QJsonObject> submittedForms() {
-        std::vector<QJsonObject> forms;
-        for (const ServerRequest& request : server->requests("Feedback/SubmitFilledForms")) {
-            for (const QJsonValue form : QJsonDocument::fromJson(request.body).array())
-                forms.push_back(form.toObject());
-        }
-        return forms;
-    }
-    /// How many submissions each fill id was in.
-    std::map<QString, int> submissionsByFillId() {
-        std::map<QString, int> counts;
-        for (const QJsonObject& form : submittedForms())
-            ++counts[form["FormFill"]["DeviceUniqueId"].toString()];
-        return counts;
-    }
-    /// The text that `answer` gave, of each form of each submission, sorted.
-    QStringList submittedTexts() {
-        QStringList texts;
-        for (const QJsonObject& form : submittedForms())
-            texts += form["Items"][1]["Value"].toString();
-        texts.sort();
-        return texts;
-    }
-    /// Answers, confirms, and waits for the todo's page.
-    static void confirm(DrivenApp& app, const QString& text) {
-        answer(app, text);
-        app.tapText("بله");
-        app.waitUntil("the todo's page again",
-                      [&] { return app.find(DrivenApp::named("b_demo_mc")).has_value(); });
     }
 
     SampleForm sample;
@@ -559,7 +558,7 @@ TEST_F(Exits, APhotographOnTheDiskArrivesThoughTheServerTookItsFormFromMemoryBef
     DrivenApp app(arguments());
     const File photograph(scratchPath("received/" + fillId + "/2.jpg"));
     app.waitUntil("the photograph", [&] { return photograph.exists(); });
-    app.wait(5000);
+    passTheNextRound(app);
     app.quit();
     EXPECT_EQ(server->receivedForms().size(), 1);
     EXPECT_TRUE(submissionsByFillId().empty()) << "the form goes no more, as left early or not";
@@ -646,9 +645,7 @@ TEST_F(Exits, AFormThatTheServerTookFromMemoryIsNeverSentAgain) {
         free();
         app = std::make_unique<DrivenApp>(arguments());
         waitForTheTodo(*app);
-        // Past the next round of the uploader.
-        for (int i = 0; i < 4; ++i)
-            app->wait(20'000);
+        passTheNextRound(*app);
         app->quit();
         EXPECT_EQ(submissionsByFillId(), (std::map<QString, int>{{fillId, 1}}));
     }
@@ -675,9 +672,7 @@ TEST_F(Exits, FormsThatTheServerTookWhileNoByteIsFreeGoOnce) {
         DrivenApp app(arguments(),
                       isFull ? refusingWritesBelow(options().storageDir) : QStringList());
         app.waitUntil("the forms", [&] { return server->receivedForms().size() == 2; });
-        // Past the next round of the uploader, and of a todo refresh.
-        for (int i = 0; i < 4; ++i)
-            app.wait(20'000);
+        passTheNextRound(app);
         app.quit();
     }
     const std::map<QString, int> counts = submissionsByFillId();
@@ -710,7 +705,7 @@ TEST_F(Exits, FormsOutlastTheirFolderRemovedWhileTheApplicationRuns) {
         server->forgetRequests();
         DrivenApp app(arguments());
         app.waitUntil("the forms", [&] { return submissionsByFillId().size() >= 2; });
-        app.wait(5000);
+        passTheNextRound(app);
         EXPECT_FALSE(app.find(DrivenApp::saying("بازیابی نشد")).has_value());
         app.quit();
         EXPECT_EQ(submittedTexts(), (QStringList{"after", "before"}));
@@ -760,11 +755,9 @@ TEST_F(Exits, AFormHeldInMemoryReachesTheDiskOnceRoomComesBackInTheBackground) {
         ::kill(pid_t(app.processId()), SIGKILL);
     }
     server->behave();
-    server->forgetRequests();
     const QJsonObject form = theOneFormThatArrives();
     EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
     EXPECT_EQ(form["Items"][1]["Value"], "held");
-    EXPECT_THAT(submissionsByFillId(), testing::Each(testing::Pair(testing::_, 1)));
 }
 
 /// The archive alone is refused, for a cause other than room: the form waits in the small list,
@@ -811,7 +804,7 @@ TEST_F(Exits, AnArchiveRefusedForAnotherCauseIsToldAndItsFormsArriveOnce) {
     server->forgetRequests();
     DrivenApp app(arguments());
     app.waitUntil("the forms", [&] { return submissionsByFillId().size() >= 4; });
-    app.wait(5000);
+    passTheNextRound(app);
     app.quit();
     for (const QJsonObject& form : submittedForms())
         EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
@@ -846,11 +839,9 @@ TEST_F(Exits, AKillAsTheArchiveOutgrowsItsShortEntryLosesNoConfirmation) {
     }
     free();
     server->behave();
-    server->forgetRequests();
     const QJsonObject form = theOneFormThatArrives();
     EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
     EXPECT_EQ(form["Items"][1]["Value"], "confirmed");
-    EXPECT_THAT(submissionsByFillId(), testing::Each(testing::Pair(testing::_, 1)));
 }
 
 } // namespace
