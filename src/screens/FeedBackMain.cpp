@@ -79,7 +79,9 @@ FeedBackMain::FeedBackMain(const QString& /*staticLang*/, bool activateLocationT
     pinToEdges();
     // Titles come from the server, and a long one would shrink beyond reading.
     TitleManager::settings().splitLargeTitles = true;
+    // The shell named these in the language that it started in, before the configured one.
     PopMenu::backEnable(Contents::lang().t["back"]);
+    PopMenu::staticCanselEnabled({Contents::lang().t["back"]});
 
     // In this order, a start without stored ids sends nobody home.
     Manager::setUp(config.domain, activateLocationTracker);

@@ -61,14 +61,19 @@ void SlowLink::tick() {
     const qint64 elapsed = std::max<qint64>(now - lastTick_, 0);
     lastTick_ = now;
     bool carriedAll = true;
+    bool idle = true;
     for (const std::unique_ptr<Pipe>& pipe : pipes_) {
         pump(*pipe, elapsed);
-        if (pipe->client && pipe->server)
-            carriedAll = carriedAll && !holdsMore(*pipe->client, rates_.uplink, pipe->upBudget) &&
-                         !holdsMore(*pipe->server, rates_.downlink, pipe->downBudget);
+        if (!pipe->client || !pipe->server)
+            continue;
+        carriedAll = carriedAll && !holdsMore(*pipe->client, rates_.uplink, pipe->upBudget) &&
+                     !holdsMore(*pipe->server, rates_.downlink, pipe->downBudget);
+        idle = idle && !holdsAny(*pipe->client) && !holdsAny(*pipe->server);
     }
-    if (carriedAll)
+    if (carriedAll) {
+        idle_ = idle;
         caughtUp_ = now;
+    }
     std::erase_if(pipes_, [](const std::unique_ptr<Pipe>& pipe) {
         const bool gone =
             !pipe->client || (pipe->client->state() == QAbstractSocket::UnconnectedState &&
@@ -127,8 +132,10 @@ qint64 SlowLink::carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& bu
 }
 
 bool SlowLink::holdsMore(QTcpSocket& from, qint64 rate, qint64 budget) {
-    if (rate > 0 && budget < 1000)
-        return false;
+    return (rate <= 0 || budget >= 1000) && holdsAny(from);
+}
+
+bool SlowLink::holdsAny(QTcpSocket& from) {
     // What the system holds for the socket has yet to become `readyRead`.
     int waiting = 0;
     if (from.socketDescriptor() >= 0)

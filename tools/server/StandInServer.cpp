@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <future>
+#include <optional>
 
 namespace tavelin {
 
@@ -163,6 +164,8 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
     if (requests_.size() == keptRequests)
         requests_.pop_front();
     requests_.emplace_back(request).body = request.body.left(keptBodySize);
+    if (!request.body.isEmpty())
+        ++bodiesReceived_;
 
     const auto fault = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& candidate) {
         return (candidate.endpoint.isEmpty() || request.isFor(candidate.endpoint)) &&
@@ -201,6 +204,12 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
     }
 }
 
+bool StandInServer::trickledThrough(qint64 time) const {
+    const std::scoped_lock lock(paceMutex_);
+    return !paced_.empty() && std::all_of(paced_.begin(), paced_.end(),
+                                          [&](const auto& each) { return each.second >= time; });
+}
+
 void StandInServer::answerLate(QTcpSocket& socket, const ServerReply& reply, qint64 delay) {
     const qint64 due = clock_() + delay;
     auto* const timer = new QTimer(&socket);
@@ -217,40 +226,56 @@ void StandInServer::answerLate(QTcpSocket& socket, const ServerReply& reply, qin
 
 void StandInServer::trickle(QTcpSocket& socket) {
     writeHead(socket, {.body = QByteArray(1 << 20, ' ')});
-    pace(socket, 1000 / Fault::trickleRate, [&socket](qint64 steps) {
-        socket.write(QByteArray(steps, ' '));
-        return steps;
-    });
+    pace(socket, 1000 / Fault::trickleRate,
+         [](qint64 steps) { return std::optional(QByteArray(steps, ' ')); });
 }
 
 void StandInServer::drip(QTcpSocket& socket, const ServerReply& reply, int bytes) {
     writeHead(socket, reply);
-    pace(socket, 1000,
-         [&socket, body = reply.body, bytes, sent = qsizetype(0)](qint64 steps) mutable {
-             const QByteArray part = body.mid(sent, steps * bytes);
-             socket.write(part);
-             sent += part.size();
-             return sent == body.size() ? -1 : part.size();
-         });
+    pace(socket, 1000, [body = reply.body, bytes, sent = qsizetype(0)](qint64 steps) mutable {
+        if (sent == body.size())
+            return std::optional<QByteArray>();
+        const QByteArray part = body.mid(sent, steps * bytes);
+        sent += part.size();
+        return std::optional(part);
+    });
 }
 
 void StandInServer::pace(QTcpSocket& socket, qint64 interval,
-                         std::function<qint64(qint64 steps)> write) {
+                         std::function<std::optional<QByteArray>(qint64 steps)> next) {
     // By the server's clock, so that a test that moves it gets the same bytes a second on a busy
     // machine as on a quiet one.
     const qint64 start = clock_();
     auto* const timer = new QTimer(&socket);
-    const auto step = [this, &socket, timer, start, interval, write = std::move(write),
+    {
+        const std::scoped_lock lock(paceMutex_);
+        paced_[timer] = start - 1;
+    }
+    // The socket takes the timer with it when it goes.
+    QObject::connect(timer, &QObject::destroyed, [this, timer] {
+        const std::scoped_lock lock(paceMutex_);
+        paced_.erase(timer);
+    });
+    const auto step = [this, &socket, timer, start, interval, next = std::move(next),
                        done = qint64(0)]() mutable {
+        const qint64 now = clock_();
+        const auto stop = [&] {
+            timer->stop();
+            timer->deleteLater();
+        };
         if (socket.state() != QAbstractSocket::ConnectedState)
-            return timer->stop();
-        const qint64 due = (clock_() - start) / interval + 1;
-        if (due <= done)
-            return;
-        const qint64 written = write(due - std::exchange(done, due));
-        if (written < 0)
-            return timer->stop();
-        trickled_ += written;
+            return stop();
+        const qint64 due = (now - start) / interval + 1;
+        if (due > done) {
+            const std::optional<QByteArray> bytes = next(due - std::exchange(done, due));
+            if (!bytes)
+                return stop();
+            // Counted first: whoever reads them must find them counted.
+            trickled_ += bytes->size();
+            socket.write(*bytes);
+        }
+        const std::scoped_lock lock(paceMutex_);
+        paced_[timer] = now;
     };
     QObject::connect(timer, &QTimer::timeout, &socket, step);
     timer->start(lateInterval);

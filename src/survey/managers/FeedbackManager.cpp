@@ -31,6 +31,7 @@ FeedbackManager::FeedbackManager(qint64 resendRate)
 
 void FeedbackManager::userChanged(const QString& userUniqueId) {
     recorder_->stop();
+    recorder_->forget();
     // The member whose forms are on their way signs in again: cut off, a body may reach the server
     // all the same, and would go again at once beside it.
     if (uploader_ && userUniqueId == memberId_ && uploader_->isSending()) {
@@ -56,6 +57,7 @@ void FeedbackManager::userChanged(const QString& userUniqueId) {
 void FeedbackManager::StartFeedback(const Ref<TodoFormViewModel>& todo, bool itIsReal) {
     const int todoId = todo->Todo->Id;
     recorder_->stop();
+    recorder_->forget();
     const Ref<LocalArchivedFeedback> previous = archive_->current();
     const bool wasOpen = previous && !previous->isCompleted;
     openedFillId_ = append(todoId, todo->FormTitle, !itIsReal)->fillId();
@@ -80,6 +82,7 @@ void FeedbackManager::updateLocation(const Ref<LocationCodeViewModel>& locationC
 
 bool FeedbackManager::StopFeedback(const Answers& answeredQuestions, bool isCompleted) {
     recorder_->stop();
+    recorder_->forget();
     const int status = isCompleted ? Header::completed : Header::left;
     for (const Ref<ProjectFormFillFormItemViewModel>& answer : answeredQuestions) {
         answer->Value = orEmpty(answer->Value);
@@ -138,8 +141,9 @@ bool FeedbackManager::deleteLastFeedback() {
     return true;
 }
 
-void FeedbackManager::recordSound(const Ref<FormItemGenerationDataViewModel>& question) {
-    recorder_->record(question->Item->Id);
+void FeedbackManager::recordSound(const Ref<FormItemGenerationDataViewModel>& question,
+                                  bool continues) {
+    recorder_->record(question->Item->Id, continues);
 }
 
 bool FeedbackManager::attachFileForCurrenQuestion(

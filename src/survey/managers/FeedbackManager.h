@@ -62,8 +62,9 @@ public:
     bool deleteLastFeedback();
 
     /// Attaches the recording that is running, and starts one for `question`. One that cannot be
-    /// written is sent as a RecordingLostEvent.
-    void recordSound(const Ref<FormItemGenerationDataViewModel>& question);
+    /// written is sent as a RecordingLostEvent. One that `continues` is attached together with the
+    /// question's recording that ended last, when that is the one delivered last.
+    void recordSound(const Ref<FormItemGenerationDataViewModel>& question, bool continues = false);
     void stopRecording() { recorder_->stop(); }
     /// Takes the place of the question's file with that extension, whose dot may be left out. False
     /// when the file could not be written and so is not attached.
