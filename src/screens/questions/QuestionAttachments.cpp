@@ -34,14 +34,14 @@ void showWriteFailure(const QString& headline, const FailedWrite& reason, const 
                       const Callback<>& onClose) {
     // The system's reason is in English, and goes to the log alone.
     QString why;
-    if (reason.isWantOfRoom()) {
+    if (reason.isWantOfRoom())
         why = Contents::lang().t["storage_full_free_room"];
-        StorageNotice::told();
-    } else if (!reason.isEmpty()) {
+    else if (!reason.isEmpty())
         why = Contents::lang().t["storage_refused"];
-    }
-    if (!reason.isEmpty())
+    if (!reason.isEmpty()) {
+        StorageNotice::told();
         Log::warning("The member is told of a failed write: " + reason.reason);
+    }
     const QStringList lines{headline, why, advice};
     Hints::show(lines.join(u'\n').trimmed(), {.delyTime = 0, .onClose = onClose});
 }

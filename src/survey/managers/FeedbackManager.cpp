@@ -268,6 +268,11 @@ void FeedbackManager::keepSoon() {
     keeping_->soon();
 }
 
+void FeedbackManager::keepOpen() {
+    if (!archive_->storeOpen())
+        keeping_->retryLater();
+}
+
 bool FeedbackManager::storeStoppedForm() {
     keeping_->cancel();
     // A failure leaves what the disk holds: the form's open copy stays until the form lies
@@ -275,6 +280,8 @@ bool FeedbackManager::storeStoppedForm() {
     const bool isKept = archive_->store();
     if (!archive_->isArchived())
         writeError_ = GlobalStorage::writeError();
+    if (!isKept)
+        keeping_->retryLater();
     return isKept;
 }
 

@@ -97,6 +97,7 @@ private:
     void settleFormOfEarlierRun();
     void stopAsLeft(LocalArchivedFeedback& entry);
     void keepSoon();
+    void keepOpen();
     bool storeStoppedForm();
     bool addFile(const QByteArray& bytes, const QString& extension, int formItemId);
     void attachRecording(int formItemId, const QByteArray& wave);
@@ -110,8 +111,10 @@ private:
     FailedWrite writeError_;
     /// The form that this run opened last, which no change of member may stop.
     QString openedFillId_;
+    /// Also what a stopped form left in memory alone: until it is on the disk, it is tried again
+    /// on its own, so that room that comes back is enough.
     Ref<DeferredWrite> keeping_ =
-        make<DeferredWrite>(Callback<>(this, [this] { archive_->storeOpen(); }),
+        make<DeferredWrite>(Callback<>(this, &FeedbackManager::keepOpen),
                             DeferredWrite::Options{.delay = keepingDelay});
     quint32 completedForms_ = 0;
     quint32 canseledForms_ = 0;
