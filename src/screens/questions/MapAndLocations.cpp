@@ -25,8 +25,12 @@ MapAndLocations::MapAndLocations() {
 void MapAndLocations::setUp(const Ref<TodoFormViewModel>& todo) {
     service_map_ = make<FilesBinaryData>();
     service_map_->addEventListener(RestEvent::SERVER_RESULT, this, &MapAndLocations::showMap);
-    service_map_->addEventListener(RestEvent::CONNECTION_ERROR, this,
-                                   [this] { service_map_->reLoad(retryDelay); });
+    // A map that is more than the device takes would come no smaller ten seconds later; it is
+    // asked for again when the overlay is next set up.
+    service_map_->addEventListener(RestEvent::CONNECTION_ERROR, this, [this] {
+        if (!service_map_->replyTooLarge())
+            service_map_->reLoad(retryDelay);
+    });
     hasMap_ = todo && !todo->TodoFileUId().isNull();
     if (hasMap_)
         service_map_->load(todo->TodoFileUId());

@@ -171,6 +171,19 @@ TEST_F(QuestionNavigation, TheMapStaysWhileItIsPannedAndGoesAtATap) {
     EXPECT_FALSE(find<MapAndLocations>());
 }
 
+TEST_F(QuestionNavigation, AMapMoreThanTheDeviceTakesIsNotAskedForAgainWhileItShows) {
+    server.misbehave({.kind = Fault::Bomb, .endpoint = "Files/BinaryData", .code = 64});
+    launchAndSignIn();
+    openTodo(11);
+    http->forget();
+    startDemo();
+    tapNamed("map_mc");
+    settle();
+    ASSERT_TRUE(find<MapAndLocations>());
+    pass(60'000);
+    EXPECT_EQ(http->count("BinaryData"), 1);
+}
+
 TEST_F(QuestionNavigation, BackClosesAnOpenPictureOrMapBeforeItAsksToLeave) {
     sample.add(Single, 1)->Files.emplace_back(make<BinaryDataLiteViewModel>())->UId =
         "b83e5d17-90a4-4c26-8f3b-71d0c6e9a202";
