@@ -101,7 +101,7 @@ void SlowLink::pump(Pipe& pipe, qint64 elapsed) {
 
 qint64 SlowLink::carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& budget,
                        qint64 elapsed) {
-    if (from.bytesAvailable() == 0)
+    if (from.bytesAvailable() == 0 || rate < 0)
         return 0;
     if (rate <= 0) {
         budget = 0;
