@@ -2,6 +2,7 @@
 
 #include "support/RuntimeTest.h"
 #include "support/ScriptedHttp.h"
+#include "support/WatchedHttp.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -61,6 +62,7 @@ TEST_F(BandwidthTesterTest, AnEarlyEndCountsAsFastAndAFailureAsNothing) {
 }
 
 TEST_F(BandwidthTesterTest, RealDownloadsOfAnySizeAreMeasuredAndThenClosed) {
+    const WatchedHttp& http = WatchedHttp::install();
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     const QString address = "http://127.0.0.1:" + QString::number(server.serverPort());
@@ -101,8 +103,11 @@ TEST_F(BandwidthTesterTest, RealDownloadsOfAnySizeAreMeasuredAndThenClosed) {
     const auto ended = [&] { return log().contains("took longer than any may"); };
     int seconds = 0;
     for (; seconds < 120 && !ended(); ++seconds) {
+        // The clock moves once the client has read them: unread, they would be silence.
+        const qint64 read = http.bodyBytesRead();
         trickling->write(QByteArray(4 * Http::slowestRate, 'v'));
-        ASSERT_TRUE(waitUntil([&] { return trickling->bytesToWrite() == 0; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return http.bodyBytesRead() >= read + 4 * Http::slowestRate; }));
         advance(1000);
     }
     EXPECT_TRUE(ended());

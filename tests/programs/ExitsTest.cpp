@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMap>
 #include <QThread>
 
 #include <csignal>
+#include <map>
 
 namespace tavelin {
 namespace {
@@ -120,13 +122,32 @@ protected:
 
     /// Lets the form be sent, and a second time if it were twice on the device.
     QJsonObject theOneFormThatArrives() {
+        server->forgetRequests();
         DrivenApp app(arguments());
         app.waitUntil("the form", [&] { return !server->receivedForms().isEmpty(); });
-        app.wait(5000);
+        expectEachFormSentOnce(app);
         app.quit();
         const auto forms = server->receivedForms();
         EXPECT_EQ(forms.size(), 1);
         return forms.first();
+    }
+
+    /// Lets the application's clock pass the round at which a form that is on the device twice
+    /// would go again, a second at a time so that what each second sends can reach the server;
+    /// then expects no form in the submissions since `forgetRequests` more than once. The stand-in
+    /// keeps the first copy of a fill id, so only its requests show a second.
+    void expectEachFormSentOnce(DrivenApp& app) {
+        constexpr qint64 roundAndItsRequest = 60'000 + 5'000;
+        for (qint64 waited = 0; waited < roundAndItsRequest; waited += 1000)
+            app.wait(1000);
+        std::map<QString, int> copies;
+        for (const ServerRequest& request : server->requests("Feedback/SubmitFilledForms")) {
+            for (const QJsonValue form : QJsonDocument::fromJson(request.body).array())
+                ++copies[form["FormFill"]["DeviceUniqueId"].toString()];
+        }
+        EXPECT_FALSE(copies.empty());
+        for (const auto& [id, count] : copies)
+            EXPECT_EQ(count, 1) << id.toStdString();
     }
 
     /// The environment of a run on a disk that refuses every write below `path`, a folder or a
@@ -407,9 +428,10 @@ TEST_F(Exits, FormsThatTheArchiveCannotTakeArriveOnceAfterKillsAndRoom) {
     }
 
     server->behave();
+    server->forgetRequests();
     DrivenApp app(arguments());
     app.waitUntil("the forms", [&] { return server->receivedForms().size() >= 4; });
-    app.wait(5000);
+    expectEachFormSentOnce(app);
     app.quit();
     std::map<QString, int> statusByText;
     for (const QJsonObject& form : server->receivedForms()) {

@@ -33,6 +33,8 @@ public:
         return found;
     }
     int count(const QString& endpoint) const { return int(times(endpoint).size()); }
+    /// The bytes of reply bodies that have reached the callers, of every request so far.
+    qint64 bodyBytesRead() const { return *read_; }
     void forget() { sent_.clear(); }
 
     std::unique_ptr<HttpTransfer> send(const HttpRequest& request, Callbacks callbacks) override {
@@ -48,7 +50,16 @@ public:
             watched->started.reset();
             next(reply);
         };
-        transfer->real = real_->send(request, {unowned(finished), callbacks.progress});
+        const auto progress = [read = read_, last = std::make_shared<qint64>(),
+                               next = callbacks.progress](const HttpProgress& now) {
+            // A redirect starts the body again.
+            *read += std::max<qint64>(now.bytesLoaded - std::exchange(*last, now.bytesLoaded), 0);
+            next(now);
+        };
+        transfer->real = real_->send(request, {.finished = unowned(finished),
+                                               .progress = unowned(progress),
+                                               .opened = callbacks.opened,
+                                               .sent = callbacks.sent});
         return transfer;
     }
 
@@ -61,6 +72,7 @@ private:
 
     std::unique_ptr<Http> real_ = createDefault();
     std::shared_ptr<bool> open_ = std::make_shared<bool>();
+    std::shared_ptr<qint64> read_ = std::make_shared<qint64>();
     std::vector<std::pair<QString, qint64>> sent_;
     std::vector<std::weak_ptr<qint64>> started_;
 };

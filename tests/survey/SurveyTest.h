@@ -51,13 +51,17 @@ protected:
         RuntimeTest::advance(milliseconds);
         serverTime += milliseconds;
     }
-    /// Lets time pass a second at a time, and gives the stand-in's link a moment of real time in
-    /// each to carry what that second allows, at its own rate.
+    /// Lets time pass a second at a time, each once the stand-in's link has carried what the one
+    /// before allowed at its own rate, and the client's own network thread has had a moment of
+    /// real time to hand its sockets more.
     void passLinkSeconds(int seconds, const std::function<bool()>& until = {}) {
         for (int i = 0; i < seconds && !(until && until()); ++i) {
             advance(1000);
             const QDeadlineTimer moment(30);
-            (void)waitUntil([&] { return moment.hasExpired(); });
+            ASSERT_TRUE(waitUntil([&] {
+                advance(0);
+                return moment.hasExpired() && server.linkCaughtUp(serverTime);
+            }));
         }
     }
 
@@ -76,13 +80,14 @@ protected:
         }
     }
 
-    /// Lets a second pass each time the stand-in has trickled more, until `done`: by default,
-    /// until no request is open. The seconds it took, or -1 when it took more than `most`.
+    /// Lets a second of the clock pass each time the client has read more of a reply, which the
+    /// stand-in trickles by that clock, until `done`: by default, until no request is open. The
+    /// seconds it took, or -1 when it took more than `most`.
     int secondsOfTrickle(int most, const std::function<bool()>& done = {}) {
         const auto isDone = [&] { return done ? done() : http->openTransfers() == 0; };
         for (int seconds = 0; seconds <= most; ++seconds) {
-            const qint64 before = server.trickled();
-            if (!waitUntil([&] { return isDone() || server.trickled() > before; }))
+            const qint64 before = http->bodyBytesRead();
+            if (!waitUntil([&] { return isDone() || http->bodyBytesRead() > before; }))
                 return -1;
             if (isDone())
                 return seconds;

@@ -25,8 +25,8 @@ struct Fault {
         /// As a proxy that takes no body of more than `code` bytes: its HTML page with the status
         /// 413. A smaller request meets no fault.
         TooLarge,
-        /// The head of a long reply, and then a space every few milliseconds for as long as the
-        /// connection stays open.
+        /// The head of a long reply, and then `trickleRate` spaces a second of the server's clock,
+        /// one at a time, for as long as the connection stays open.
         Trickle,
 
         // The request takes effect.
@@ -37,12 +37,15 @@ struct Fault {
         CutShort,
         /// Only the first `code` forms of a submission are kept and named.
         AcceptSome,
-        /// The true reply, `code` bytes of it (1 for 0) every few milliseconds.
+        /// The true reply, `code` bytes of it (1 for 0) each second of the server's clock.
         Drip,
         /// The answer comes `code` milliseconds after the whole request has come, as from a server
         /// that is busy, or slow to store what it was sent.
         Late,
     };
+
+    /// Bytes a second of a trickle.
+    static constexpr int trickleRate = 50;
 
     Kind kind;
     /// Such as "Feedback/SubmitFile"; empty for every request.

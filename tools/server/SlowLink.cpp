@@ -2,6 +2,7 @@
 
 #include <QScopedValueRollback>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -59,8 +60,15 @@ void SlowLink::tick() {
     const qint64 now = clock_();
     const qint64 elapsed = std::max<qint64>(now - lastTick_, 0);
     lastTick_ = now;
-    for (const std::unique_ptr<Pipe>& pipe : pipes_)
+    bool carriedAll = true;
+    for (const std::unique_ptr<Pipe>& pipe : pipes_) {
         pump(*pipe, elapsed);
+        if (pipe->client && pipe->server)
+            carriedAll = carriedAll && !holdsMore(*pipe->client, rates_.uplink, pipe->upBudget) &&
+                         !holdsMore(*pipe->server, rates_.downlink, pipe->downBudget);
+    }
+    if (carriedAll)
+        caughtUp_ = now;
     std::erase_if(pipes_, [](const std::unique_ptr<Pipe>& pipe) {
         const bool gone =
             !pipe->client || (pipe->client->state() == QAbstractSocket::UnconnectedState &&
@@ -116,6 +124,17 @@ qint64 SlowLink::carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& bu
     budget -= bytes.size() * 1000;
     to.write(bytes);
     return bytes.size();
+}
+
+bool SlowLink::holdsMore(QTcpSocket& from, qint64 rate, qint64 budget) {
+    // A dead link has carried all that it may.
+    if (rate < 0 || (rate > 0 && budget < 1000))
+        return false;
+    // What the system holds for the socket has yet to become `readyRead`.
+    int waiting = 0;
+    if (from.socketDescriptor() >= 0)
+        ioctl(int(from.socketDescriptor()), FIONREAD, &waiting);
+    return from.bytesAvailable() > 0 || waiting > 0;
 }
 
 } // namespace tavelin

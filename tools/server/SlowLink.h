@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     SlowLink(quint16 serverPort, std::function<qint64()> clock);
 
     void limit(const Rates& rates) { rates_ = rates; }
+    /// The latest time of the clock by which the link has carried all that it may: each way of
+    /// each connection has either spent what the time allowed or has nothing waiting. Any thread
+    /// may call it.
+    qint64 caughtUp() const { return caughtUp_; }
     /// Hangs up every client.
     void closeAll();
 
@@ -45,11 +50,14 @@ private:
     void pump(Pipe& pipe, qint64 elapsed);
     static qint64 carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& budget,
                         qint64 elapsed);
+    /// Whether `from` has bytes that a budget left over could still carry.
+    static bool holdsMore(QTcpSocket& from, qint64 rate, qint64 budget);
 
     quint16 serverPort_;
     std::function<qint64()> clock_;
     Rates rates_;
     qint64 lastTick_ = 0;
+    std::atomic<qint64> caughtUp_ = 0;
     bool ticking_ = false;
     std::vector<std::unique_ptr<Pipe>> pipes_;
     QTimer ticker_;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr size_t keptRequests = 2000;
 constexpr qsizetype keptBodySize = 64 * 1024;
-constexpr int trickleInterval = 20;
 constexpr int lateInterval = 5;
 
 ServerReply htmlPage(const QByteArray& heading, int status) {
@@ -218,30 +217,43 @@ void StandInServer::answerLate(QTcpSocket& socket, const ServerReply& reply, qin
 
 void StandInServer::trickle(QTcpSocket& socket) {
     writeHead(socket, {.body = QByteArray(1 << 20, ' ')});
-    auto* const timer = new QTimer(&socket);
-    QObject::connect(timer, &QTimer::timeout, &socket, [this, &socket, timer] {
-        if (socket.state() != QAbstractSocket::ConnectedState)
-            return timer->stop();
-        socket.write(" ");
-        ++trickled_;
+    pace(socket, 1000 / Fault::trickleRate, [&socket](qint64 steps) {
+        socket.write(QByteArray(steps, ' '));
+        return steps;
     });
-    timer->start(trickleInterval);
 }
 
 void StandInServer::drip(QTcpSocket& socket, const ServerReply& reply, int bytes) {
     writeHead(socket, reply);
+    pace(socket, 1000,
+         [&socket, body = reply.body, bytes, sent = qsizetype(0)](qint64 steps) mutable {
+             const QByteArray part = body.mid(sent, steps * bytes);
+             socket.write(part);
+             sent += part.size();
+             return sent == body.size() ? -1 : part.size();
+         });
+}
+
+void StandInServer::pace(QTcpSocket& socket, qint64 interval,
+                         std::function<qint64(qint64 steps)> write) {
+    // By the server's clock, so that a test that moves it gets the same bytes a second on a busy
+    // machine as on a quiet one.
+    const qint64 start = clock_();
     auto* const timer = new QTimer(&socket);
-    QObject::connect(
-        timer, &QTimer::timeout, &socket,
-        [this, &socket, timer, body = reply.body, bytes, sent = qsizetype(0)]() mutable {
-            if (socket.state() != QAbstractSocket::ConnectedState || sent == body.size())
-                return timer->stop();
-            const QByteArray part = body.mid(sent, bytes);
-            socket.write(part);
-            sent += part.size();
-            trickled_ += part.size();
-        });
-    timer->start(trickleInterval);
+    const auto step = [this, &socket, timer, start, interval, write = std::move(write),
+                       done = qint64(0)]() mutable {
+        if (socket.state() != QAbstractSocket::ConnectedState)
+            return timer->stop();
+        const qint64 due = (clock_() - start) / interval + 1;
+        if (due <= done)
+            return;
+        const qint64 written = write(due - std::exchange(done, due));
+        if (written < 0)
+            return timer->stop();
+        trickled_ += written;
+    };
+    QObject::connect(timer, &QTimer::timeout, &socket, step);
+    timer->start(lateInterval);
 }
 
 } // namespace tavelin

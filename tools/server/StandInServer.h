@@ -61,6 +61,8 @@ public:
     void closeConnections();
     /// By fill id.
     QMap<QString, QJsonObject> receivedForms() const;
+    /// Whether the link has carried all that it may by that time of the clock.
+    bool linkCaughtUp(qint64 time) const { return link_ && link_->caughtUp() >= time; }
     /// The bytes that replies have trickled or dripped so far.
     qint64 trickled() const { return trickled_; }
 
@@ -70,6 +72,10 @@ private:
     void serve(ServerRequest request, QTcpSocket& socket);
     void trickle(QTcpSocket& socket);
     void drip(QTcpSocket& socket, const ServerReply& reply, int bytes);
+    /// Calls `write` with the number of `interval`s of the clock that have begun since the last
+    /// call, one at once, until the socket closes or `write` returns -1; else it returns the bytes
+    /// that it wrote.
+    void pace(QTcpSocket& socket, qint64 interval, std::function<qint64(qint64 steps)> write);
     void answerLate(QTcpSocket& socket, const ServerReply& reply, qint64 delay);
 
     mutable std::mutex mutex_;

@@ -107,6 +107,9 @@ public:
         Callback<const HttpProgress&> progress;
         /// The server has answered with success, and the body is about to arrive.
         Callback<> opened;
+        /// Of the request's body: what the connection has taken, which is not yet what has
+        /// arrived. Called once the transfer has counted it.
+        Callback<const HttpProgress&> sent;
     };
 
     virtual ~Http() = default;

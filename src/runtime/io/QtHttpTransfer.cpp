@@ -49,6 +49,9 @@ QNetworkRequest networkRequest(QUrl url, const std::vector<HttpHeader>& headers)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Qt reports a body's progress at most ten times a real second and may leave the last step
+    // unsaid, and bytes that the socket took without a word would count as silence.
+    request.setAttribute(QNetworkRequest::EmitAllUploadProgressSignalsAttribute, true);
     // Lists of records compress so well that Qt would take them for an attack.
     request.setDecompressedSafetyCheckThreshold(largestReply);
     for (const HttpHeader& header : headers) {
@@ -133,6 +136,7 @@ void QtHttpTransfer::wrote(qint64 sent) {
     reachedConnection();
     if (!carriage_.isRunning())
         carriage_.startRepeating(carriagePeriod, unowned([this] { watchCarriage(); }));
+    callbacks_.sent({sent_, request_.body.size()});
 }
 
 void QtHttpTransfer::watchCarriage() {

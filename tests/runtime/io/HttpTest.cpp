@@ -71,7 +71,11 @@ protected:
             transfer.reset();
         };
         const auto progress = [this](const HttpProgress& now) { loaded = now.bytesLoaded; };
-        transfer = service<Http>().send(request, {{this, finished}, {this, progress}});
+        const auto wrote = [this](const HttpProgress& now) { sent = now.bytesLoaded; };
+        sent = 0;
+        transfer = service<Http>().send(
+            request,
+            {.finished = {this, finished}, .progress = {this, progress}, .sent = {this, wrote}});
         EXPECT_FALSE(reply);
     }
 
@@ -89,7 +93,10 @@ protected:
     RawServer<> server;
     std::unique_ptr<HttpTransfer> transfer;
     std::optional<HttpReply> reply;
+    /// Of the reply's body.
     qint64 loaded = 0;
+    /// Of the request's body, as the client has counted it.
+    qint64 sent = 0;
 };
 
 TEST_F(HttpTest, SendsPathHeadersAndBodyAsGiven) {
@@ -211,12 +218,17 @@ TEST_F(HttpTest, AWaitForAConnectionIsNoStallNorPartOfTheDeadline) {
     constexpr int connections = 6;
     std::vector<std::unique_ptr<HttpTransfer>> transfers;
     std::vector<int> statuses;
+    std::vector<qint64> loadedBy(connections + 1);
     for (int i = 0; i <= connections; ++i) {
         const auto finished = [&statuses](const HttpReply& result) {
             statuses.push_back(result.status);
         };
+        const auto progress = [&loadedBy, i](const HttpProgress& now) {
+            loadedBy[i] = now.bytesLoaded;
+        };
         const HttpMethod method = i < connections ? HttpMethod::Get : HttpMethod::Post;
-        transfers.push_back(service<Http>().send({server.url(), method}, {{this, finished}}));
+        transfers.push_back(
+            service<Http>().send({server.url(), method}, {{this, finished}, {this, progress}}));
     }
     ASSERT_TRUE(waitUntil([&] { return server.clients.size() == connections; }));
     for (QTcpSocket* each : server.clients)
@@ -224,6 +236,13 @@ TEST_F(HttpTest, AWaitForAConnectionIsNoStallNorPartOfTheDeadline) {
     for (int second = 0; second < 50; second += 5) {
         for (QTcpSocket* each : server.clients)
             each->write(" ");
+        // The clock moves only once every download has read its byte: until then the byte is not
+        // progress that the client could have seen.
+        const qint64 bytes = second / 5 + 1;
+        ASSERT_TRUE(waitUntil([&] {
+            return std::all_of(loadedBy.begin(), loadedBy.end() - 1,
+                               [&](qint64 each) { return each >= bytes; });
+        }));
         advance(5000);
         ASSERT_TRUE(statuses.empty()) << second;
     }
@@ -310,17 +329,23 @@ TEST_F(HttpTest, BytesThatMayStillCrossASlowLinkAreNoSilence) {
                .body = body,
                .isUpload = true});
         QByteArray received;
-        const auto missing = [&] {
-            const qsizetype head = received.indexOf("\r\n\r\n");
-            return head < 0 ? rate : head + 4 + body.size() - received.size();
+        const auto head = [&] {
+            const qsizetype end = received.indexOf("\r\n\r\n");
+            return end < 0 ? std::optional<qsizetype>() : end + 4;
         };
+        const auto missing = [&] {
+            return head() ? *head() + body.size() - received.size() : rate;
+        };
+        ASSERT_TRUE(waitUntil([&] { return socket || reply; }));
         int seconds = 0;
         for (; seconds < 1000 && !reply && missing() > 0; ++seconds) {
-            if (socket)
-                (void)waitUntil(
-                    [&] { return socket->bytesAvailable() >= std::min(rate, missing()) || reply; });
-            if (socket)
-                received += socket->read(rate);
+            (void)waitUntil(
+                [&] { return socket->bytesAvailable() >= std::min(rate, missing()) || reply; });
+            received += socket->read(rate);
+            // Whatever has arrived, the client has handed to its socket; the clock moves on only
+            // once the client has counted it.
+            const qint64 arrived = received.size() - head().value_or(received.size());
+            ASSERT_TRUE(waitUntil([&] { return sent >= arrived || reply; }));
             advance(1000);
         }
         ASSERT_FALSE(reply) << reply->error.toStdString() << " after " << seconds << " s";
@@ -356,6 +381,8 @@ TEST_F(HttpTest, TheAnswerToAWholeUploadIsAwaitedForTheDeadlineAndToAReadForTheS
                .deadline = 60'000,
                .isUpload = each.isUpload});
         ASSERT_TRUE(waitUntil([&] { return server.client; }));
+        // The server has the whole body; the clock moves once the client has counted it too.
+        ASSERT_TRUE(waitUntil([&] { return sent == 100; }));
         advance(each.answerAfter);
         if (!reply) {
             server.client->write(answer(200, "stored"));

@@ -228,8 +228,18 @@ TEST_F(UploadRoundsTest, SigningInAgainLeavesTheFormsOnTheirWayInTheirOneRequest
     EXPECT_EQ(carrying(second), 0) << "it waits for that request to end";
 
     // The server never answers that request, which ends at its deadline; the second form goes
-    // alone, and the first at the next round.
-    advance(RestService::requestDeadline() + Http::stallTimeout);
+    // alone, and the first at the next round. The clock moves a second at a time until the second
+    // has reached the server, so that its own request is never left waiting past a silence.
+    const qint64 firstSent = http->times(submitForms).back();
+    for (qint64 step = 0; step < 2 * RestService::requestDeadline() / 1000; ++step) {
+        if (carrying(second) == 1)
+            break;
+        advance(1000);
+        ASSERT_TRUE(waitUntil([&] {
+            advance(0);
+            return http->oldestOpen() == firstSent || carrying(second) == 1;
+        }));
+    }
     settle();
     EXPECT_EQ(carrying(second), 1);
     EXPECT_EQ(carrying(first), 1);
@@ -314,8 +324,9 @@ TEST_F(UploadRoundsTest, ATricklingReplyEndsAtTheDeadlineAsNoReply) {
         signIn();
         server.misbehave({Fault::Trickle, submitForms});
         const QString id = finishForm();
-        // Give or take a second that the trickle has earned.
-        ASSERT_NEAR(secondsOfTrickle(120), deadline ? deadline / 1000 + 1 : 61, 1);
+        // Each KiB read earns a second, and the trickle goes on for those too.
+        const double earned = 1 / (1 - double(Fault::trickleRate) / Http::slowestRate);
+        ASSERT_NEAR(secondsOfTrickle(120), (deadline ? deadline : 60'000) / 1000 * earned + 1, 1);
         EXPECT_FALSE(archived()[0]->isSent);
 
         // It goes again at the next round.
