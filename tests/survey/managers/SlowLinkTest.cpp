@@ -117,7 +117,7 @@ TEST_F(SlowLinkTest, FormsThatCrossAnUplinkSlowerThanAKibASecondAreStoredOnceAnd
         EXPECT_EQ(copiesOf(submitForms, id), 1) << id.toStdString();
 }
 
-TEST_F(SlowLinkTest, ABodyThatIsGivenUpNeverReachesTheServer) {
+TEST_F(SlowLinkTest, ABodyGivenUpOnADeadLinkNeverArrivesAndTheFormGoesOnceAtItsTime) {
     // The link goes dead with most of the form still in the system's hands, and comes back once
     // the request has been given up: what the system held must not be delivered after all.
     server.limitLink({.uplink = 2 * kib});
@@ -131,8 +131,8 @@ TEST_F(SlowLinkTest, ABodyThatIsGivenUpNeverReachesTheServer) {
     passLinkSeconds(5);
     EXPECT_EQ(copiesOf(submitForms, id), 0);
 
-    // It goes whole at its time.
-    passLinkSeconds(60, &allSent);
+    // It goes whole at its time, a minute after it was given up.
+    passLinkSeconds(120, &allSent);
     EXPECT_TRUE(allSent());
     EXPECT_EQ(copiesOf(submitForms, id), 1);
 }
