@@ -176,8 +176,11 @@ TEST_F(UploadRoundsTest, AStopLeavesAnUploadThatIsUnderWayAlone) {
     EXPECT_EQ(http->count(submitFile), 2);
 
     server.behave();
-    // The stalled upload ends at its deadline, a little later for its body, and then rests.
-    advance(RestService::requestDeadline() + 1000);
+    // The stalled upload ends at its deadline, counted from when the link last carried what was
+    // sent to the server, and then rests.
+    passLinkSeconds(int(RestService::requestDeadline() / 1000) + 30,
+                    [&] { return http->openTransfers() == 0; });
+    ASSERT_EQ(http->openTransfers(), 0);
     passSeconds(300);
     EXPECT_EQ(received(slow + "/1.jpg").read(), "slow");
 }
