@@ -84,6 +84,11 @@ TEST_F(SlowRepliesTest, LateFormsGiveWayToTheStoredOnes) {
     launch();
     TodoManager& todos = *Manager::todoManager();
     listen(todos, {FeedBackEvent::ALL_FORMS_READY});
+    // The forms are asked for once the list is in, which the clock waits for.
+    ASSERT_TRUE(waitUntil([&] {
+        advance(0);
+        return todos.getTodos().has_value();
+    }));
     EXPECT_EQ(secondsOfTrickle(120, [&] { return !heard.isEmpty(); }),
               TodoDownloads::formPatience / 1000);
     EXPECT_EQ(takeHeard(), "ALL_FORMS_READY");
