@@ -79,7 +79,9 @@ FeedBackMain::FeedBackMain(const QString& /*staticLang*/, bool activateLocationT
     pinToEdges();
     // Titles come from the server, and a long one would shrink beyond reading.
     TitleManager::settings().splitLargeTitles = true;
+    // The shell named these in the language that it started in, before the configured one.
     PopMenu::backEnable(Contents::lang().t["back"]);
+    PopMenu::staticCanselEnabled({Contents::lang().t["back"]});
 
     // In this order, a start without stored ids sends nobody home.
     Manager::setUp(config.domain, activateLocationTracker);
@@ -94,9 +96,11 @@ FeedBackMain::FeedBackMain(const QString& /*staticLang*/, bool activateLocationT
         isHomeReady_ = true;
         tellOfFullStorage();
     });
-    StorageNotice::dispatcher().addEventListener(StorageNotice::STORAGE_FULL, this, [this] {
-        telling_.startOnce(0, {this, &FeedBackMain::tellOfFullStorage});
-    });
+    for (const EventType type : {StorageNotice::STORAGE_FULL, StorageNotice::STORAGE_REFUSED}) {
+        StorageNotice::dispatcher().addEventListener(type, this, [this] {
+            telling_.startOnce(0, {this, &FeedBackMain::tellOfFullStorage});
+        });
+    }
     PopMenu1::popDispatcher().addEventListener(PopMenuEvent::POP_CLOSED, this,
                                                &FeedBackMain::tellOfFullStorage);
 }
@@ -106,12 +110,17 @@ void FeedBackMain::goHome() {
 }
 
 void FeedBackMain::tellOfFullStorage() {
-    if (!StorageNotice::isFull() || StorageNotice::wasTold() || !isHomeReady_ || Hints::isOpen())
+    const bool isFull = StorageNotice::isFull();
+    if (!(isFull || StorageNotice::isRefused()) || StorageNotice::wasTold() || !isHomeReady_ ||
+        Hints::isOpen())
         return;
     // Heard once the member closes it: a page that leaves takes its dialogs with it. Forms wait
     // only where the archive lacks them.
     const bool formsWait = Manager::feedBackManager()->formsWaitOnTheDisk();
-    Hints::show(Contents::lang().t[formsWait ? "storage_full" : "storage_full_free_room"],
+    const char* text = !isFull     ? "storage_refused"
+                       : formsWait ? "storage_full"
+                                   : "storage_full_free_room";
+    Hints::show(Contents::lang().t[text],
                 {.delyTime = 0, .onClose = {this, [] { StorageNotice::told(); }}});
 }
 

@@ -111,29 +111,45 @@ TEST_F(DeviceImageTest, CancelCompletesEmptyAndBadBytesNeverComplete) {
     EXPECT_TRUE(DeviceImage::imageBytes().isNull() && DeviceImage::imageBitmapData().isNull());
 }
 
+// A refusal, or a request that cannot be made, ends the capture empty and says so.
 TEST_F(DeviceImageTest, TheCameraOpensOnlyOnTheGrantThatWasAskedFor) {
     FakePermissions& user = FakePermissions::install();
     DeviceImage::getCameraImage(done);
     user.answer(Permission::Camera, PermissionStatus::Denied);
     user.answer(Permission::Camera, PermissionStatus::Granted);
     EXPECT_TRUE(log().contains("Use had no permission to open camera"));
+    EXPECT_FALSE(camera.wasOpened());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(DeviceImage::failure(), CaptureFailure::NotPermitted);
 
     user.set(Permission::Camera, PermissionStatus::Unknown);
     user.busy = true;
     DeviceImage::getCameraImage(done);
     EXPECT_TRUE(log().contains("another request is in progress"));
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(DeviceImage::failure(), CaptureFailure::NotPermitted);
 
     user.busy = false;
     DeviceImage::getCameraImage(done);
+    EXPECT_EQ(DeviceImage::failure(), CaptureFailure::None);
     user.answer(Permission::Location, PermissionStatus::Granted);
     EXPECT_FALSE(camera.wasOpened());
     user.answer(Permission::Camera, PermissionStatus::Granted);
     EXPECT_TRUE(camera.wasOpened());
-    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(completions, 2);
+    camera.request.onFailed("It gives no picture");
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(DeviceImage::failure(), CaptureFailure::CameraFailed);
+    EXPECT_TRUE(DeviceImage::imageBytes().isNull());
 }
 
-TEST_F(DeviceImageTest, WithoutACameraTheShippedPictureIsUsed) {
+TEST_F(DeviceImageTest, WithoutACameraTheShippedPictureIsUsedOrTheCaptureFails) {
     restart();
+    DeviceImage::getCameraImage(done);
+    ASSERT_TRUE(waitUntil([&] { return completions == 1; }));
+    EXPECT_EQ(DeviceImage::failure(), CaptureFailure::NoCamera);
+    completions = 0;
+
     DeviceImage::getCameraImage(done, {.loadThisFileIfNotSupporting = "missing.jpg"});
     ASSERT_TRUE(waitUntil([&] { return log().contains("missing.jpg"); }));
     EXPECT_EQ(completions, 0);

@@ -2,6 +2,7 @@
 #include "media/camera/DeviceImage.h"
 #include "runtime/device/Camera.h"
 #include "runtime/display/ImageCodec.h"
+#include "support/ChildRun.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -46,6 +47,7 @@ TEST_F(RealMediaTest, PhotographsAreTakenAndCancelledInTheViewfinder) {
         control(pressed)->click();
         ASSERT_TRUE(waitUntil([&] { return completions > 0; }));
         EXPECT_FALSE(viewfinder());
+        EXPECT_EQ(DeviceImage::failure(), CaptureFailure::None);
         if (pressed == std::string("cancel"))
             EXPECT_TRUE(DeviceImage::imageBytes().isNull());
         else
@@ -74,7 +76,7 @@ TEST_F(RealMediaTest, AVideoIsFilmedInTheViewfinder) {
     EXPECT_TRUE(isBlue(QImage(scratchPath("still.png"))));
 }
 
-TEST_F(RealMediaTest, ACameraThatGivesNoPictureCountsAsCancelled) {
+TEST_F(RealMediaTest, ACameraThatGivesNoPictureFails) {
     TestCamera::setSource("v4l2src device=/dev/null");
     provideService<Camera>(Camera::createDefault());
     bool completed = false;
@@ -83,6 +85,42 @@ TEST_F(RealMediaTest, ACameraThatGivesNoPictureCountsAsCancelled) {
     EXPECT_TRUE(completed);
     EXPECT_FALSE(viewfinder());
     EXPECT_TRUE(DeviceImage::imageBytes().isNull());
+    EXPECT_EQ(DeviceImage::failure(), CaptureFailure::CameraFailed);
+}
+
+/// Qt's own camera service in a process that finds no camera at all. A process looks for its
+/// devices once, so this runs in a child of its own.
+class NoCameraTest : public StageTest {
+protected:
+    static void SetUpTestSuite() {
+        if (ChildRun::isChild())
+            TestCamera::unplugAll();
+    }
+};
+
+TEST_F(NoCameraTest, EveryRequestForAPhotographEndsAndSaysWhy) {
+    if (!ChildRun::isChild())
+        return ChildRun::through(scratchPath("home"), R"(exec "$0" "$@")");
+    provideService<Camera>(Camera::createDefault());
+    EXPECT_FALSE(DeviceImage::isSupported());
+
+    int completions = 0;
+    DeviceImage::getCameraImage({this, [&] { ++completions; }});
+    ASSERT_TRUE(waitUntil([&] { return completions > 0; }));
+    EXPECT_EQ(DeviceImage::failure(), CaptureFailure::NoCamera);
+    EXPECT_TRUE(DeviceImage::imageBytes().isNull());
+
+    // Asked directly, as when the camera went between the question and the tap.
+    QString failure;
+    service<Camera>().takePhotograph(
+        {.onCaptured = {this, [&] { failure = "a photograph"; }},
+         .onCancel = {this, [&] { failure = "a cancel"; }},
+         .onFailed = {this, [&](const QString& reason) { failure = reason; }}});
+    ASSERT_TRUE(waitUntil([&] { return !failure.isEmpty(); }));
+    EXPECT_EQ(failure, "There is no camera on this device");
+    EXPECT_FALSE(viewfinder());
+    advance(25'000);
+    EXPECT_EQ(completions, 1);
 }
 
 } // namespace

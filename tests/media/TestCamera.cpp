@@ -45,7 +45,7 @@ void initProviderClass(gpointer providerClass, gpointer) {
 
 } // namespace
 
-void TestCamera::plugIn() {
+void TestCamera::unplugAll() {
     if (gst_is_initialized())
         return;
     gst_init(nullptr, nullptr);
@@ -54,6 +54,12 @@ void TestCamera::plugIn() {
     for (const GList* other = others; other; other = other->next)
         gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(other->data), GST_RANK_NONE);
     gst_plugin_feature_list_free(others);
+}
+
+void TestCamera::plugIn() {
+    if (gst_is_initialized())
+        return;
+    unplugAll();
     gst_device_provider_register(
         nullptr, "testcamera", GST_RANK_PRIMARY,
         g_type_register_static_simple(GST_TYPE_DEVICE_PROVIDER, "TestCameraProvider",

@@ -9,6 +9,8 @@ class TestCamera {
 public:
     /// Must come before Qt first looks for devices.
     static void plugIn();
+    /// Leaves Qt no camera at all in this process. Must come before Qt first looks for devices.
+    static void unplugAll();
     /// The GStreamer elements that give the pictures from the next opening on.
     static void setSource(std::string description);
 };

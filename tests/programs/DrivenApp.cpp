@@ -92,7 +92,7 @@ void DrivenApp::tap(const QString& what, const Match& match) {
     std::optional<QRectF> bounds;
     waitUntil(what, [&] {
         wait(200);
-        if (what != back && find(saying(storageIsFull))) {
+        if (what != back && (find(saying(storageIsFull)) || find(saying(storageRefused)))) {
             if (const std::optional<QRectF> button = find(saying(back)))
                 send(QStringLiteral("tap %1 %2")
                          .arg(button->center().x())

@@ -40,11 +40,12 @@ public:
     /// The bounds of the topmost match that shows.
     std::optional<QRectF> find(const Match& match);
     /// Waits until a match shows and stands still, and taps it. The notice that the storage is
-    /// full may come at any moment; unless `what` is its button, it is closed first, as the member
-    /// would.
+    /// full or refused a write may come at any moment; unless `what` is its button, it is closed
+    /// first, as the member would.
     void tap(const QString& what, const Match& match);
     /// A word of that notice.
     static constexpr const char* storageIsFull = "دستگاه پر است";
+    static constexpr const char* storageRefused = "اجازهٔ نوشتن";
     void tapNamed(const QString& name) { tap(name, named(name)); }
     void tapText(const QString& text) { tap(text, saying(text)); }
 

@@ -1,5 +1,6 @@
 #include "media/camera/DeviceImage.h"
 #include "programs/DrivenApp.h"
+#include "runtime/io/DeferredWrite.h"
 #include "support/AppFolder.h"
 #include "support/RuntimeTest.h"
 #include "support/SampleForm.h"
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -120,6 +122,38 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    /// Each form of each submission that the server has seen, in the order they came.
+    std::vector<QJsonObject> submittedForms() {
+        std::vector<QJsonObject> forms;
+        for (const ServerRequest& request : server->requests("Feedback/SubmitFilledForms")) {
+            for (const QJsonValue form : QJsonDocument::fromJson(request.body).array())
+                forms.push_back(form.toObject());
+        }
+        return forms;
+    }
+    /// How many submissions each fill id was in.
+    std::map<QString, int> submissionsByFillId() {
+        std::map<QString, int> counts;
+        for (const QJsonObject& form : submittedForms())
+            ++counts[form["FormFill"]["DeviceUniqueId"].toString()];
+        return counts;
+    }
+    /// The text that `answer` gave, of each form of each submission, sorted.
+    QStringList submittedTexts() {
+        QStringList texts;
+        for (const QJsonObject& form : submittedForms())
+            texts += form["Items"][1]["Value"].toString();
+        texts.sort();
+        return texts;
+    }
+    /// Answers, confirms, and waits for the todo's page.
+    static void confirm(DrivenApp& app, const QString& text) {
+        answer(app, text);
+        app.tapText("بله");
+        app.waitUntil("the todo's page again",
+                      [&] { return app.find(DrivenApp::named("b_demo_mc")).has_value(); });
+    }
+
     /// Lets the form be sent, and a second time if it were twice on the device.
     QJsonObject theOneFormThatArrives() {
         server->forgetRequests();
@@ -133,18 +167,17 @@ protected:
     }
 
     /// Lets the application's clock pass the round at which a form that is on the device twice
-    /// would go again, a second at a time so that what each second sends can reach the server;
-    /// then expects no form in the submissions since `forgetRequests` more than once. The stand-in
-    /// keeps the first copy of a fill id, so only its requests show a second.
-    void expectEachFormSentOnce(DrivenApp& app) {
+    /// would go again, a second at a time so that what each second sends can reach the server.
+    static void passTheNextRound(DrivenApp& app) {
         constexpr qint64 roundAndItsRequest = 60'000 + 5'000;
         for (qint64 waited = 0; waited < roundAndItsRequest; waited += 1000)
             app.wait(1000);
-        std::map<QString, int> copies;
-        for (const ServerRequest& request : server->requests("Feedback/SubmitFilledForms")) {
-            for (const QJsonValue form : QJsonDocument::fromJson(request.body).array())
-                ++copies[form["FormFill"]["DeviceUniqueId"].toString()];
-        }
+    }
+    /// Passes that round, then expects no form in the submissions since `forgetRequests` more than
+    /// once. The stand-in keeps the first copy of a fill id, so only its requests show a second.
+    void expectEachFormSentOnce(DrivenApp& app) {
+        passTheNextRound(app);
+        const std::map<QString, int> copies = submissionsByFillId();
         EXPECT_FALSE(copies.empty());
         for (const auto& [id, count] : copies)
             EXPECT_EQ(count, 1) << id.toStdString();
@@ -520,27 +553,34 @@ TEST_F(Exits, APhotographOnTheDiskArrivesThoughTheServerTookItsFormFromMemoryBef
     }
     free();
     server->behave();
+    server->forgetRequests();
     const QString fillId = server->receivedForms().firstKey();
     DrivenApp app(arguments());
     const File photograph(scratchPath("received/" + fillId + "/2.jpg"));
     app.waitUntil("the photograph", [&] { return photograph.exists(); });
+    passTheNextRound(app);
     app.quit();
     EXPECT_EQ(server->receivedForms().size(), 1);
+    EXPECT_TRUE(submissionsByFillId().empty()) << "the form goes no more, as left early or not";
 }
 
 /// Only a code that means want of room makes a failed write a full storage.
 TEST_F(Exits, AWriteThatTheSystemRefusesForAnotherCauseIsNotCalledAFullStorage) {
     signInOnce();
     server->misbehave({.kind = Fault::Offline});
+    // A write cut short tells its cause with the call that follows it.
     const struct {
         int code;
         bool isFull;
-    } cases[] = {{EPERM, false}, {ENOENT, false}, {EROFS, false}, {ENOSPC, true}};
+        const char* mode = "write";
+    } cases[] = {{EPERM, false}, {ENOENT, false},       {EROFS, false},
+                 {ENOSPC, true}, {EIO, false, "short"}, {ENOSPC, true, "short"}};
     for (const auto& each : cases) {
-        SCOPED_TRACE(std::strerror(each.code));
+        SCOPED_TRACE(testing::Message() << std::strerror(each.code) << ' ' << each.mode);
         DrivenApp app(arguments(),
                       refusingWritesBelow(options().storageDir,
-                                          {QStringLiteral("FULL_DISK_ERRNO=%1").arg(each.code)}));
+                                          {QStringLiteral("FULL_DISK_ERRNO=%1").arg(each.code),
+                                           QStringLiteral("FULL_DISK_FAIL=") + each.mode}));
         // Nothing waits on the disk: a full storage says nothing of forms that wait.
         if (each.isFull)
             toldTheStorageIsFull(app);
@@ -556,6 +596,252 @@ TEST_F(Exits, AWriteThatTheSystemRefusesForAnotherCauseIsNotCalledAFullStorage) 
         EXPECT_FALSE(app.find(DrivenApp::saying("در انتظار")).has_value());
         ::kill(pid_t(app.processId()), SIGKILL);
     }
+}
+
+/// The whole storage refuses writes after the answers; the member confirms, and the server takes
+/// the form from memory. However the run ends while the storage is still full, no later run sends
+/// the form again, as left early or otherwise.
+TEST_F(Exits, AFormThatTheServerTookFromMemoryIsNeverSentAgain) {
+    enum class Ending { Quit, Kill, NextThenKill, NextThenQuit, NextThenBackgroundAndKill };
+    signInOnce();
+    for (const Ending ending : {Ending::Quit, Ending::Kill, Ending::NextThenKill,
+                                Ending::NextThenQuit, Ending::NextThenBackgroundAndKill}) {
+        SCOPED_TRACE(int(ending));
+        free();
+        server->forgetRequests();
+        auto app = std::make_unique<DrivenApp>(arguments(), fillingUp());
+        waitForTheTodo(*app);
+        openTodo(*app);
+        answer(*app, "taken");
+        app->wait(1000);
+        fill();
+        app->tapText("بله");
+        const auto complaint = [&] {
+            return app->find(DrivenApp::saying("فرم در دستگاه ذخیره نشد")).has_value();
+        };
+        app->waitUntil("the complaint", complaint);
+        app->waitUntil("the form", [&] { return submissionsByFillId().size() == 1; });
+        const QString fillId = submissionsByFillId().begin()->first;
+        // The reply has reached the application once the mark that it makes is there.
+        app->waitUntil("the reply", [&] {
+            const QDir stores(options().storageDir + "/stores");
+            return !stores.entryList({"sent-" + fillId + "-*"}).isEmpty();
+        });
+        const bool tapsNext = ending != Ending::Quit && ending != Ending::Kill;
+        if (tapsNext) {
+            app->tapText("بازگشت");
+            app->tapNamed("next_mc");
+            app->waitUntil("the todo's page again",
+                           [&] { return app->find(DrivenApp::named("b_demo_mc")).has_value(); });
+        }
+        if (ending == Ending::Quit || ending == Ending::NextThenQuit)
+            app->quit();
+        else if (ending == Ending::NextThenBackgroundAndKill)
+            killInTheBackground(*app);
+        else
+            ::kill(pid_t(app->processId()), SIGKILL);
+        app.reset();
+
+        free();
+        app = std::make_unique<DrivenApp>(arguments());
+        waitForTheTodo(*app);
+        passTheNextRound(*app);
+        app->quit();
+        EXPECT_EQ(submissionsByFillId(), (std::map<QString, int>{{fillId, 1}}));
+    }
+}
+
+/// Two forms wait in the archive; the next start has no byte free, and the server takes both. The
+/// archive cannot record that, and yet neither goes again, in that run or in a later one.
+TEST_F(Exits, FormsThatTheServerTookWhileNoByteIsFreeGoOnce) {
+    signInOnce();
+    server->misbehave({.kind = Fault::Offline});
+    {
+        DrivenApp app(arguments());
+        openTodo(app);
+        for (const QString text : {"one", "two"}) {
+            confirm(app, text);
+        }
+        app.quit();
+    }
+    ASSERT_TRUE(server->receivedForms().isEmpty());
+    server->behave();
+    server->forgetRequests();
+    for (const bool isFull : {true, false}) {
+        SCOPED_TRACE(isFull);
+        DrivenApp app(arguments(),
+                      isFull ? refusingWritesBelow(options().storageDir) : QStringList());
+        app.waitUntil("the forms", [&] { return server->receivedForms().size() == 2; });
+        passTheNextRound(app);
+        app.quit();
+    }
+    const std::map<QString, int> counts = submissionsByFillId();
+    ASSERT_EQ(counts.size(), 2u);
+    for (const auto& [fillId, count] : counts)
+        EXPECT_EQ(count, 1) << fillId.toStdString();
+}
+
+/// A cleaning application removes the stores, or the whole storage folder, while a form waits in
+/// the archive; the next confirm writes what the application holds again, and the identifier that
+/// it is ciphered with beside it. The next start finds both forms.
+TEST_F(Exits, FormsOutlastTheirFolderRemovedWhileTheApplicationRuns) {
+    for (const QString removed : {"/stores", ""}) {
+        SCOPED_TRACE(removed.toStdString());
+        QDir(options().storageDir).removeRecursively();
+        QFile::remove(scratchPath("credentials"));
+        server->forgetRequests();
+        signInOnce();
+        server->misbehave({.kind = Fault::Offline});
+        {
+            DrivenApp app(arguments());
+            openTodo(app);
+            confirm(app, "before");
+            ASSERT_TRUE(QDir(options().storageDir + removed).removeRecursively());
+            confirm(app, "after");
+            app.quit();
+        }
+        ASSERT_TRUE(QFile::exists(options().storageDir + "/stores/DevicePrefrence.store"));
+        server->behave();
+        server->forgetRequests();
+        DrivenApp app(arguments());
+        app.waitUntil("the forms", [&] { return submissionsByFillId().size() >= 2; });
+        passTheNextRound(app);
+        EXPECT_FALSE(app.find(DrivenApp::saying("بازیابی نشد")).has_value());
+        app.quit();
+        EXPECT_EQ(submittedTexts(), (QStringList{"after", "before"}));
+    }
+}
+
+/// The identifier's file and its copy are removed while the application is off: what was ciphered
+/// with it cannot be found again, and the member hears that.
+TEST_F(Exits, AnIdentifierMadeAnewWhileFormsWaitIsTold) {
+    signInOnce();
+    server->misbehave({.kind = Fault::Offline});
+    {
+        DrivenApp app(arguments());
+        openTodo(app);
+        confirm(app, "waiting");
+        app.quit();
+    }
+    for (const QString name : {"DevicePrefrence.store", "DevicePrefrence.store.copy"})
+        ASSERT_TRUE(QFile::remove(options().storageDir + "/stores/" + name));
+    DrivenApp app(arguments());
+    app.waitUntil("the word of lost data",
+                  [&] { return app.find(DrivenApp::saying("بازیابی نشد")).has_value(); });
+    app.quit();
+}
+
+/// The storage is full before the form, which is held in memory alone, as the member hears. The
+/// member leaves the application to free room; the write at going to the background fails, room is
+/// freed, and the system ends the application a while later without a word.
+TEST_F(Exits, AFormHeldInMemoryReachesTheDiskOnceRoomComesBackInTheBackground) {
+    signInOnce();
+    server->misbehave({.kind = Fault::Offline});
+    {
+        DrivenApp app(arguments(), fillingUp());
+        fill();
+        toldTheStorageIsFull(app);
+        waitForTheTodo(app);
+        openTodo(app);
+        answer(app, "held");
+        app.tapText("بله");
+        app.waitUntil("the complaint", [&] {
+            return app.find(DrivenApp::saying("فقط در حافظهٔ برنامه")).has_value();
+        });
+        app.background();
+        app.wait(1000);
+        free();
+        app.wait(DeferredWrite::retryDelay + 1000);
+        ::kill(pid_t(app.processId()), SIGKILL);
+    }
+    server->behave();
+    const QJsonObject form = theOneFormThatArrives();
+    EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
+    EXPECT_EQ(form["Items"][1]["Value"], "held");
+}
+
+/// The archive alone is refused, for a cause other than room: the form waits in the small list,
+/// and the member hears that the device refused the write, not that it is full.
+TEST_F(Exits, AnArchiveRefusedForAnotherCauseIsToldAndItsFormsArriveOnce) {
+    signInOnce();
+    server->misbehave({.kind = Fault::Offline});
+    const struct {
+        int code;
+        const char* mode;
+    } cases[] = {{EIO, "write"}, {EROFS, "write"}, {EACCES, "write"}, {EIO, "sync"}};
+    QStringList confirmed;
+    for (const auto& each : cases) {
+        const QString text = QStringLiteral("%1 %2").arg(std::strerror(each.code), each.mode);
+        SCOPED_TRACE(text.toStdString());
+        DrivenApp app(arguments(),
+                      refusingWritesBelow(draftOf("MyGlobalStoragebigData.store"),
+                                          {QStringLiteral("FULL_DISK_ERRNO=%1").arg(each.code),
+                                           QStringLiteral("FULL_DISK_FAIL=") + each.mode}));
+        const auto told = [&] {
+            app.waitUntil("the notice", [&] {
+                return app.find(DrivenApp::saying(DrivenApp::storageRefused)).has_value();
+            });
+            EXPECT_FALSE(app.find(DrivenApp::saying(DrivenApp::storageIsFull)).has_value());
+        };
+        // Once a run: with forms of the run before waiting, the start tells it.
+        if (!confirmed.isEmpty()) {
+            told();
+            app.tapText("بازگشت");
+        }
+        waitForTheTodo(app);
+        openTodo(app);
+        answer(app, text);
+        app.tapText("بله");
+        if (confirmed.isEmpty())
+            told();
+        else
+            app.waitUntil("the todo's page again",
+                          [&] { return app.find(DrivenApp::named("b_demo_mc")).has_value(); });
+        confirmed += text;
+        ::kill(pid_t(app.processId()), SIGKILL);
+    }
+    server->behave();
+    server->forgetRequests();
+    DrivenApp app(arguments());
+    app.waitUntil("the forms", [&] { return submissionsByFillId().size() >= 4; });
+    passTheNextRound(app);
+    app.quit();
+    for (const QJsonObject& form : submittedForms())
+        EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
+    confirmed.sort();
+    EXPECT_EQ(submittedTexts(), confirmed);
+}
+
+/// The first confirmed form makes the member's archive a long text, which takes the place of the
+/// short one, "[]", in the other store. A kill after the long text is on the disk, before the short
+/// one is gone, leaves both; the next start reads the newer, and the form arrives as confirmed.
+TEST_F(Exits, AKillAsTheArchiveOutgrowsItsShortEntryLosesNoConfirmation) {
+    signInOnce();
+    server->misbehave({.kind = Fault::Offline});
+    {
+        // No write fails; the first of the short entries' file after `fill` kills.
+        QStringList killing = refusingWritesBelow(
+            options().storageDir, {"FULL_DISK_WHILE=" + full.path(),
+                                   "FULL_DISK_KILL=" + draftOf("MyGlobalStorage2.store")});
+        killing.replaceInStrings(QRegularExpression("^FULL_DISK_WRITES=.*"),
+                                 "FULL_DISK_WRITES=0 0");
+        DrivenApp app(arguments(), killing);
+        openTodo(app);
+        answer(app, "confirmed");
+        app.wait(1000);
+        fill();
+        EXPECT_THROW(
+            {
+                app.tapText("بله");
+                app.waitUntil("the kill", [] { return false; });
+            },
+            DrivenApp::Gone);
+    }
+    free();
+    server->behave();
+    const QJsonObject form = theOneFormThatArrives();
+    EXPECT_EQ(form["FormFill"]["ProjectFormFillStatusType"], 1);
+    EXPECT_EQ(form["Items"][1]["Value"], "confirmed");
 }
 
 } // namespace

@@ -35,6 +35,9 @@ public:
     int count(const QString& endpoint) const { return int(times(endpoint).size()); }
     /// The bytes of reply bodies that have reached the callers, of every request so far.
     qint64 bodyBytesRead() const { return *read_; }
+    /// The times that the body of a request has been wholly handed to a connection, which Qt may
+    /// do more than once for a request.
+    int bodiesHanded() const { return *handed_; }
     void forget() { sent_.clear(); }
 
     std::unique_ptr<HttpTransfer> send(const HttpRequest& request, Callbacks callbacks) override {
@@ -44,22 +47,30 @@ public:
         transfer->started = std::make_shared<qint64>(service<Clock>().elapsed());
         std::erase_if(started_, [](const std::weak_ptr<qint64>& each) { return each.expired(); });
         started_.push_back(transfer->started);
-        const auto finished = [watched = transfer.get(),
+        const auto last = std::make_shared<qint64>();
+        const auto finished = [watched = transfer.get(), read = read_, last,
                                next = callbacks.finished](const HttpReply& reply) {
+            // The end of a body may come with the reply rather than as progress.
+            *read += std::max<qint64>(reply.body.size() - *last, 0);
             watched->open.reset();
             watched->started.reset();
             next(reply);
         };
-        const auto progress = [read = read_, last = std::make_shared<qint64>(),
+        const auto progress = [read = read_, last,
                                next = callbacks.progress](const HttpProgress& now) {
             // A redirect starts the body again.
             *read += std::max<qint64>(now.bytesLoaded - std::exchange(*last, now.bytesLoaded), 0);
             next(now);
         };
+        const auto sent = [handed = handed_, next = callbacks.sent](const HttpProgress& now) {
+            if (now.bytesTotal > 0 && now.bytesLoaded == now.bytesTotal)
+                ++*handed;
+            next(now);
+        };
         transfer->real = real_->send(request, {.finished = unowned(finished),
                                                .progress = unowned(progress),
                                                .opened = callbacks.opened,
-                                               .sent = callbacks.sent});
+                                               .sent = unowned(sent)});
         return transfer;
     }
 
@@ -73,6 +84,7 @@ private:
     std::unique_ptr<Http> real_ = createDefault();
     std::shared_ptr<bool> open_ = std::make_shared<bool>();
     std::shared_ptr<qint64> read_ = std::make_shared<qint64>();
+    std::shared_ptr<int> handed_ = std::make_shared<int>();
     std::vector<std::pair<QString, qint64>> sent_;
     std::vector<std::weak_ptr<qint64>> started_;
 };

@@ -28,6 +28,7 @@ protected:
     /// Starts the managers as the application does, once in each run.
     void launch(bool withTracker = false) {
         http = &WatchedHttp::install();
+        bodiesBeforeLaunch = server.bodiesReceived();
         Contents::setUp({.loadConfigFile = true});
         Contents::config().set("api_key", QString(apiKey));
         Manager::setUp(domain, withTracker);
@@ -52,15 +53,17 @@ protected:
         serverTime += milliseconds;
     }
     /// Lets time pass a second at a time, each once the stand-in's link has carried what the one
-    /// before allowed at its own rate, and the client's own network thread has had a moment of
-    /// real time to hand its sockets more.
+    /// before allowed at its own rate, the server has every body that the link no longer holds,
+    /// and the client's own network thread has had a moment of real time to hand its sockets more.
     void passLinkSeconds(int seconds, const std::function<bool()>& until = {}) {
         for (int i = 0; i < seconds && !(until && until()); ++i) {
             advance(1000);
             const QDeadlineTimer moment(30);
             ASSERT_TRUE(waitUntil([&] {
                 advance(0);
-                return moment.hasExpired() && server.linkCaughtUp(serverTime);
+                return moment.hasExpired() && server.linkCaughtUp(serverTime) &&
+                       (!server.linkIdle() ||
+                        server.bodiesReceived() - bodiesBeforeLaunch >= http->bodiesHanded());
             }));
         }
     }
@@ -80,14 +83,21 @@ protected:
         }
     }
 
-    /// Lets a second of the clock pass each time the client has read more of a reply, which the
-    /// stand-in trickles by that clock, until `done`: by default, until no request is open. The
+    /// Lets a second of the clock pass each time the stand-in has trickled all that is due by that
+    /// clock and the client has read it, until `done`: by default, until no request is open. The
     /// seconds it took, or -1 when it took more than `most`.
     int secondsOfTrickle(int most, const std::function<bool()>& done = {}) {
         const auto isDone = [&] { return done ? done() : http->openTransfers() == 0; };
+        // The stand-in counts what it trickles before it writes it, so the client cannot have read
+        // more of it than is counted.
+        const qint64 trickledBefore = server.trickled();
+        const qint64 readBefore = http->bodyBytesRead();
         for (int seconds = 0; seconds <= most; ++seconds) {
-            const qint64 before = http->bodyBytesRead();
-            if (!waitUntil([&] { return isDone() || http->bodyBytesRead() > before; }))
+            if (!waitUntil([&] {
+                    return isDone() || (server.trickledThrough(serverTime) &&
+                                        http->bodyBytesRead() - readBefore >=
+                                            server.trickled() - trickledBefore);
+                }))
                 return -1;
             if (isDone())
                 return seconds;
@@ -158,6 +168,8 @@ protected:
                           .clock = [this] { return serverTime.load(); }}};
     QString domain = server.url();
     WatchedHttp* http = nullptr;
+    /// What the stand-in had received when this run's client began.
+    int bodiesBeforeLaunch = 0;
     QStringList heard;
 };
 

@@ -60,8 +60,12 @@ private:
 
 class NoCamera final : public Camera {
     bool isSupported() const override { return false; }
-    void takePhotograph(CaptureRequest request) override { EventLoop::post(request.onCancel); }
-    void recordVideo(CaptureRequest request) override { EventLoop::post(request.onCancel); }
+    void takePhotograph(CaptureRequest request) override { fail(request); }
+    void recordVideo(CaptureRequest request) override { fail(request); }
+
+    static void fail(const CaptureRequest& request) {
+        EventLoop::post(unowned([onFailed = request.onFailed] { onFailed("There is no camera"); }));
+    }
 };
 
 /// Takes the same picture every time: the file that it was given.

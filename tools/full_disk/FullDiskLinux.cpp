@@ -7,6 +7,11 @@
 //     FULL_DISK_WHILE     optional: only while this file exists do those writes fail, so that a
 //                         test can fill the disk and free it while the process runs
 //     FULL_DISK_ERRNO     optional: the code of a failing call, ENOSPC (28) when not set
+//     FULL_DISK_FAIL      optional: "sync" lets those writes through and fails the syncs of their
+//                         files instead; "short" cuts the first call of each short, whatever the
+//                         code of the calls after it
+//     FULL_DISK_KILL      optional: a file below the folder; the process ends by SIGKILL as the
+//                         next write of that file begins (while FULL_DISK_WHILE exists, if set)
 //
 // A run of system calls to one file counts as one write. Of a failing one for want of room, half
 // the bytes of the first call reach the file; for any other code, none.
@@ -16,6 +21,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -45,17 +51,40 @@ int failureCode() {
     return code ? int(std::strtol(code, nullptr, 10)) : ENOSPC;
 }
 
-Verdict judge(int file) {
+bool failsIn(const char* mode) {
+    const char* chosen = std::getenv("FULL_DISK_FAIL");
+    return chosen && std::string(chosen) == mode;
+}
+
+bool isBelowFolder(int file) {
     const char* folder = std::getenv("FULL_DISK_FOLDER");
-    const std::string path = folder ? pathOf(file) : std::string();
-    if (!folder || !path.starts_with(folder))
+    return folder && pathOf(file).starts_with(folder);
+}
+
+// By thread, so that the database's writes do not split those of the event thread.
+thread_local size_t lastFile = 0;
+thread_local int current = 0;
+
+bool isArmed() {
+    const char* full = std::getenv("FULL_DISK_WHILE");
+    return !full || access(full, F_OK) == 0;
+}
+
+bool isFailing() {
+    char* rest = nullptr;
+    const long first = std::strtol(std::getenv("FULL_DISK_WRITES"), &rest, 10);
+    if (current < first || current > std::strtol(rest, nullptr, 10))
+        return false;
+    return isArmed();
+}
+
+Verdict judge(int file) {
+    if (!isBelowFolder(file))
         return Verdict::Write;
+    const std::string path = pathOf(file);
 
     static std::mutex mutex;
     static int count = 0;
-    // By thread, so that the database's writes do not split those of the event thread.
-    thread_local size_t lastFile = 0;
-    thread_local int current = 0;
     // A file that is replaced whole is written from its start each time, under one draft name.
     const size_t thisFile = std::hash<std::string>()(path);
     const bool isNew = std::exchange(lastFile, thisFile) != thisFile ||
@@ -64,14 +93,23 @@ Verdict judge(int file) {
         const std::scoped_lock lock(mutex);
         publish(current = ++count);
     }
+    if (const char* target = std::getenv("FULL_DISK_KILL");
+        target && isNew && path == target && isArmed())
+        raise(SIGKILL);
 
-    char* rest = nullptr;
-    const long first = std::strtol(std::getenv("FULL_DISK_WRITES"), &rest, 10);
-    if (current < first || current > std::strtol(rest, nullptr, 10))
+    if (!isFailing() || failsIn("sync"))
         return Verdict::Write;
-    if (const char* full = std::getenv("FULL_DISK_WHILE"); full && access(full, F_OK) != 0)
-        return Verdict::Write;
-    return isNew && failureCode() == ENOSPC ? Verdict::WriteHalf : Verdict::Refuse;
+    const bool cutsShort = failureCode() == ENOSPC || failsIn("short");
+    return isNew && cutsShort ? Verdict::WriteHalf : Verdict::Refuse;
+}
+
+int performSync(const char* name, int file) {
+    const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, name));
+    if (failsIn("sync") && isBelowFolder(file) && isFailing()) {
+        errno = failureCode();
+        return -1;
+    }
+    return real(file);
 }
 
 template <class... Position>
@@ -99,4 +137,12 @@ extern "C" ssize_t pwrite(int file, const void* bytes, size_t size, off_t positi
 
 extern "C" ssize_t pwrite64(int file, const void* bytes, size_t size, off64_t position) {
     return perform("pwrite64", file, bytes, size, position);
+}
+
+extern "C" int fsync(int file) {
+    return performSync("fsync", file);
+}
+
+extern "C" int fdatasync(int file) {
+    return performSync("fdatasync", file);
 }

@@ -28,6 +28,11 @@ struct Fault {
         /// The head of a long reply, and then `trickleRate` spaces a second of the server's clock,
         /// one at a time, for as long as the connection stays open.
         Trickle,
+        /// A gzip reply of a few hundred KiB that unpacks to `code` MiB of zero bytes.
+        Bomb,
+        /// Zero bytes without a length, as fast as the client takes them, for as long as the
+        /// connection stays open.
+        Endless,
 
         // The request takes effect.
 
@@ -42,6 +47,8 @@ struct Fault {
         /// The answer comes `code` milliseconds after the whole request has come, as from a server
         /// that is busy, or slow to store what it was sent.
         Late,
+        /// The true reply, packed with gzip.
+        Packed,
     };
 
     /// Bytes a second of a trickle.

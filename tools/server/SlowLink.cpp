@@ -15,6 +15,8 @@ namespace {
 constexpr int systemBuffer = 16 * 1024;
 constexpr qint64 readSize = 4096;
 constexpr int tickInterval = 5;
+// What a link of any rate holds for a client that reads slowly, as the system would.
+constexpr qint64 heldForClient = 1 << 20;
 
 } // namespace
 
@@ -61,14 +63,19 @@ void SlowLink::tick() {
     const qint64 elapsed = std::max<qint64>(now - lastTick_, 0);
     lastTick_ = now;
     bool carriedAll = true;
+    bool idle = true;
     for (const std::unique_ptr<Pipe>& pipe : pipes_) {
         pump(*pipe, elapsed);
-        if (pipe->client && pipe->server)
-            carriedAll = carriedAll && !holdsMore(*pipe->client, rates_.uplink, pipe->upBudget) &&
-                         !holdsMore(*pipe->server, rates_.downlink, pipe->downBudget);
+        if (!pipe->client || !pipe->server)
+            continue;
+        carriedAll = carriedAll && !holdsMore(*pipe->client, rates_.uplink, pipe->upBudget) &&
+                     !holdsMore(*pipe->server, rates_.downlink, pipe->downBudget);
+        idle = idle && !holdsAny(*pipe->client) && !holdsAny(*pipe->server);
     }
-    if (carriedAll)
+    if (carriedAll) {
+        idle_ = idle;
         caughtUp_ = now;
+    }
     std::erase_if(pipes_, [](const std::unique_ptr<Pipe>& pipe) {
         const bool gone =
             !pipe->client || (pipe->client->state() == QAbstractSocket::UnconnectedState &&
@@ -113,6 +120,8 @@ qint64 SlowLink::carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& bu
         return 0;
     if (rate <= 0) {
         budget = 0;
+        if (to.bytesToWrite() >= heldForClient)
+            return 0;
         const QByteArray bytes = from.readAll();
         to.write(bytes);
         return bytes.size();
@@ -127,9 +136,11 @@ qint64 SlowLink::carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& bu
 }
 
 bool SlowLink::holdsMore(QTcpSocket& from, qint64 rate, qint64 budget) {
-    // A dead link has carried all that it may.
-    if (rate < 0 || (rate > 0 && budget < 1000))
-        return false;
+    // A dead link, whose rate is below 0, has carried all that it may.
+    return (rate == 0 || (rate > 0 && budget >= 1000)) && holdsAny(from);
+}
+
+bool SlowLink::holdsAny(QTcpSocket& from) {
     // What the system holds for the socket has yet to become `readyRead`.
     int waiting = 0;
     if (from.socketDescriptor() >= 0)

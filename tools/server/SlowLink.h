@@ -33,6 +33,9 @@ public:
     /// each connection has either spent what the time allowed or has nothing waiting. Any thread
     /// may call it.
     qint64 caughtUp() const { return caughtUp_; }
+    /// Whether, when it last caught up, the link had nothing waiting in either way of any
+    /// connection, rather than a rate that held some back.
+    bool idle() const { return idle_; }
     /// Hangs up every client.
     void closeAll();
 
@@ -52,12 +55,15 @@ private:
                         qint64 elapsed);
     /// Whether `from` has bytes that a budget left over could still carry.
     static bool holdsMore(QTcpSocket& from, qint64 rate, qint64 budget);
+    /// Whether `from` has bytes waiting, carried or not.
+    static bool holdsAny(QTcpSocket& from);
 
     quint16 serverPort_;
     std::function<qint64()> clock_;
     Rates rates_;
     qint64 lastTick_ = 0;
     std::atomic<qint64> caughtUp_ = 0;
+    std::atomic<bool> idle_ = true;
     bool ticking_ = false;
     std::vector<std::unique_ptr<Pipe>> pipes_;
     QTimer ticker_;

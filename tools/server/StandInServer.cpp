@@ -1,6 +1,7 @@
 #include "server/StandInServer.h"
 
 #include "runtime/core/Errors.h"
+#include "server/Packing.h"
 
 #include <QAbstractHttpServer>
 #include <QElapsedTimer>
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include <future>
+#include <map>
+#include <optional>
 
 namespace tavelin {
 
@@ -32,11 +35,44 @@ QByteArray onlyTheFirst(const QByteArray& list, int count) {
     return QJsonDocument(entries).toJson();
 }
 
-void writeHead(QTcpSocket& socket, const ServerReply& reply) {
+constexpr qint64 endlessPiece = 256 * 1024;
+
+void writeHead(QTcpSocket& socket, const ServerReply& reply, const QByteArray& more = {}) {
     socket.write("HTTP/1.1 " + QByteArray::number(reply.status) +
                  (reply.status == 200 ? " OK" : " Error") +
-                 "\r\nContent-Type: " + reply.contentType +
+                 "\r\nContent-Type: " + reply.contentType + more +
                  "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n");
+}
+
+void writePacked(QTcpSocket& socket, ServerReply reply) {
+    writeHead(socket, reply, "\r\nContent-Encoding: gzip");
+    socket.write(reply.body);
+}
+
+const QByteArray& bombOf(int mebibytes) {
+    // Made once for each size: packing half a GiB takes a while.
+    static std::mutex making;
+    static std::map<int, QByteArray> made;
+    const std::scoped_lock lock(making);
+    QByteArray& bomb = made[mebibytes];
+    if (bomb.isEmpty())
+        bomb = Packing::gzipOfZeros(mebibytes);
+    return bomb;
+}
+
+// Chunked, so that it has no length; a piece more whenever the client has taken the last.
+void writeEndless(QTcpSocket& socket) {
+    socket.write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                 "Transfer-Encoding: chunked\r\n\r\n");
+    const QByteArray chunk =
+        QByteArray::number(endlessPiece, 16) + "\r\n" + QByteArray(endlessPiece, '\0') + "\r\n";
+    const auto more = [&socket, chunk] {
+        if (socket.state() == QAbstractSocket::ConnectedState &&
+            socket.bytesToWrite() < chunk.size())
+            socket.write(chunk);
+    };
+    QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, more);
+    more();
 }
 
 void write(QTcpSocket& socket, const ServerReply& reply) {
@@ -163,6 +199,8 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
     if (requests_.size() == keptRequests)
         requests_.pop_front();
     requests_.emplace_back(request).body = request.body.left(keptBodySize);
+    if (!request.body.isEmpty())
+        ++bodiesReceived_;
 
     const auto fault = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& candidate) {
         return (candidate.endpoint.isEmpty() || request.isFor(candidate.endpoint)) &&
@@ -185,6 +223,8 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
     case Fault::Reply: return write(socket, {.body = fault->body, .status = fault->status});
     case Fault::TooLarge: return write(socket, htmlPage("413 Request Entity Too Large", 413));
     case Fault::Trickle: return trickle(socket);
+    case Fault::Bomb: return writePacked(socket, {bombOf(fault->code), "application/octet-stream"});
+    case Fault::Endless: return writeEndless(socket);
     case Fault::DropReply: service_.answer(request); return hangUp(socket);
     case Fault::CutShort: {
         const ServerReply reply = service_.answer(request);
@@ -198,7 +238,18 @@ void StandInServer::serve(ServerRequest request, QTcpSocket& socket) {
         return write(socket, service_.answer(request));
     case Fault::Drip: return drip(socket, service_.answer(request), std::max(fault->code, 1));
     case Fault::Late: return answerLate(socket, service_.answer(request), fault->code);
+    case Fault::Packed: {
+        ServerReply reply = service_.answer(request);
+        reply.body = Packing::gzip(reply.body);
+        return writePacked(socket, reply);
     }
+    }
+}
+
+bool StandInServer::trickledThrough(qint64 time) const {
+    const std::scoped_lock lock(paceMutex_);
+    return !paced_.empty() && std::all_of(paced_.begin(), paced_.end(),
+                                          [&](const auto& each) { return each.second >= time; });
 }
 
 void StandInServer::answerLate(QTcpSocket& socket, const ServerReply& reply, qint64 delay) {
@@ -217,40 +268,56 @@ void StandInServer::answerLate(QTcpSocket& socket, const ServerReply& reply, qin
 
 void StandInServer::trickle(QTcpSocket& socket) {
     writeHead(socket, {.body = QByteArray(1 << 20, ' ')});
-    pace(socket, 1000 / Fault::trickleRate, [&socket](qint64 steps) {
-        socket.write(QByteArray(steps, ' '));
-        return steps;
-    });
+    pace(socket, 1000 / Fault::trickleRate,
+         [](qint64 steps) { return std::optional(QByteArray(steps, ' ')); });
 }
 
 void StandInServer::drip(QTcpSocket& socket, const ServerReply& reply, int bytes) {
     writeHead(socket, reply);
-    pace(socket, 1000,
-         [&socket, body = reply.body, bytes, sent = qsizetype(0)](qint64 steps) mutable {
-             const QByteArray part = body.mid(sent, steps * bytes);
-             socket.write(part);
-             sent += part.size();
-             return sent == body.size() ? -1 : part.size();
-         });
+    pace(socket, 1000, [body = reply.body, bytes, sent = qsizetype(0)](qint64 steps) mutable {
+        if (sent == body.size())
+            return std::optional<QByteArray>();
+        const QByteArray part = body.mid(sent, steps * bytes);
+        sent += part.size();
+        return std::optional(part);
+    });
 }
 
 void StandInServer::pace(QTcpSocket& socket, qint64 interval,
-                         std::function<qint64(qint64 steps)> write) {
+                         std::function<std::optional<QByteArray>(qint64 steps)> next) {
     // By the server's clock, so that a test that moves it gets the same bytes a second on a busy
     // machine as on a quiet one.
     const qint64 start = clock_();
     auto* const timer = new QTimer(&socket);
-    const auto step = [this, &socket, timer, start, interval, write = std::move(write),
+    {
+        const std::scoped_lock lock(paceMutex_);
+        paced_[timer] = start - 1;
+    }
+    // The socket takes the timer with it when it goes.
+    QObject::connect(timer, &QObject::destroyed, [this, timer] {
+        const std::scoped_lock lock(paceMutex_);
+        paced_.erase(timer);
+    });
+    const auto step = [this, &socket, timer, start, interval, next = std::move(next),
                        done = qint64(0)]() mutable {
+        const qint64 now = clock_();
+        const auto stop = [&] {
+            timer->stop();
+            timer->deleteLater();
+        };
         if (socket.state() != QAbstractSocket::ConnectedState)
-            return timer->stop();
-        const qint64 due = (clock_() - start) / interval + 1;
-        if (due <= done)
-            return;
-        const qint64 written = write(due - std::exchange(done, due));
-        if (written < 0)
-            return timer->stop();
-        trickled_ += written;
+            return stop();
+        const qint64 due = (now - start) / interval + 1;
+        if (due > done) {
+            const std::optional<QByteArray> bytes = next(due - std::exchange(done, due));
+            if (!bytes)
+                return stop();
+            // Counted first: whoever reads them must find them counted.
+            trickled_ += bytes->size();
+            socket.write(*bytes);
+        }
+        const std::scoped_lock lock(paceMutex_);
+        paced_[timer] = now;
     };
     QObject::connect(timer, &QTimer::timeout, &socket, step);
     timer->start(lateInterval);

@@ -9,7 +9,9 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 
 class QTcpSocket;
 
@@ -61,10 +63,17 @@ public:
     void closeConnections();
     /// By fill id.
     QMap<QString, QJsonObject> receivedForms() const;
-    /// Whether the link has carried all that it may by that time of the clock.
-    bool linkCaughtUp(qint64 time) const { return link_ && link_->caughtUp() >= time; }
     /// The bytes that replies have trickled or dripped so far.
     qint64 trickled() const { return trickled_; }
+    /// Whether some reply trickles or drips, and each has written all that is due by that time of
+    /// the clock.
+    bool trickledThrough(qint64 time) const;
+    /// Whether the link has carried all that it may by that time of the clock, and has nothing
+    /// left waiting that its rates hold back.
+    bool linkCaughtUp(qint64 time) const { return link_ && link_->caughtUp() >= time; }
+    bool linkIdle() const { return link_ && link_->idle(); }
+    /// The whole requests with a body that have come so far, those that met a fault too.
+    int bodiesReceived() const { return bodiesReceived_; }
 
 private:
     class Listener;
@@ -72,10 +81,10 @@ private:
     void serve(ServerRequest request, QTcpSocket& socket);
     void trickle(QTcpSocket& socket);
     void drip(QTcpSocket& socket, const ServerReply& reply, int bytes);
-    /// Calls `write` with the number of `interval`s of the clock that have begun since the last
-    /// call, one at once, until the socket closes or `write` returns -1; else it returns the bytes
-    /// that it wrote.
-    void pace(QTcpSocket& socket, qint64 interval, std::function<qint64(qint64 steps)> write);
+    /// Writes what `next` gives for the number of `interval`s of the clock that have begun since
+    /// its last call, the first at once, until the socket closes or `next` gives nothing.
+    void pace(QTcpSocket& socket, qint64 interval,
+              std::function<std::optional<QByteArray>(qint64 steps)> next);
     void answerLate(QTcpSocket& socket, const ServerReply& reply, qint64 delay);
 
     mutable std::mutex mutex_;
@@ -83,6 +92,10 @@ private:
     std::vector<Fault> faults_;
     std::deque<ServerRequest> requests_;
     std::atomic<qint64> trickled_ = 0;
+    std::atomic<int> bodiesReceived_ = 0;
+    mutable std::mutex paceMutex_;
+    /// Of each reply that trickles or drips, the time of the clock by which it has written all.
+    std::map<const QObject*, qint64> paced_;
     std::unique_ptr<QThread> thread_;
     std::function<qint64()> clock_;
     /// Live on `thread_`.

@@ -113,9 +113,13 @@ QJsonObject SurveyService::todoOf(const Call& call, const QJsonValue& todoId) co
 }
 
 ServerReply SurveyService::todos(const Call& call) {
+    // By id, so that a list of a hundred thousand takes no quadratic time.
+    QHash<int, QJsonObject> byId;
+    for (const QJsonValue todo : data.todos)
+        byId.insert(todo["Todo"]["Id"].toInt(), todo.toObject());
     QJsonArray list;
     for (const QJsonValue id : call.account["TodoIds"].toArray()) {
-        QJsonObject todo = todoOf(call, id);
+        QJsonObject todo = byId.value(id.toInt());
         // A todo that the data no longer holds is no longer the member's.
         if (todo.isEmpty())
             continue;

@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
         {"port", "The port; any free one by default.", "PORT", "0"},
         {"uplink", "Bytes a second that the link carries to the server; 0 for any.", "RATE", "0"},
         {"downlink", "Bytes a second that it carries back; 0 for any.", "RATE", "0"},
+        {"fault",
+         "Misbehaves for every request to ENDPOINT (all, when empty): bomb (a gzip reply that "
+         "unpacks to CODE MiB of zeros), endless (zeros without a length) or packed (the true "
+         "reply, gzip). May be repeated.",
+         "KIND:ENDPOINT:CODE"},
     });
     arguments.process(application);
 
@@ -44,6 +49,16 @@ int main(int argc, char** argv) {
                               .dataFolder = arguments.value("data"),
                               .port = port});
         server.limitLink(rates);
+        for (const QString& given : arguments.values("fault")) {
+            static const QMap<QString, Fault::Kind> kinds{
+                {"bomb", Fault::Bomb}, {"endless", Fault::Endless}, {"packed", Fault::Packed}};
+            const QStringList parts = given.split(u':');
+            if (parts.size() != 3 || !kinds.contains(parts[0]))
+                throw TextMessage(
+                    "--fault takes bomb, endless or packed, an endpoint and a number");
+            server.misbehave(
+                {.kind = kinds[parts[0]], .endpoint = parts[1], .code = parts[2].toInt()});
+        }
         std::puts(qUtf8Printable(server.url()));
         std::fflush(stdout);
         return QCoreApplication::exec();

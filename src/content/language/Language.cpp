@@ -4,8 +4,11 @@
 #include "content/language/LanguageEvent.h"
 #include "content/pages/TextFile.h"
 #include "content/shaping/UnicodeStatic.h"
+#include "content/text/StringFunctions.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Services.h"
+#include "runtime/device/PlatformWords.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/KeyValueStore.h"
 #include "runtime/io/Xml.h"
@@ -55,6 +58,7 @@ void Language::changeLanguage(const QString& languageID) {
     isArabic_ = isOn(info, "arabic");
     rtl_ = isOn(info, "rtl");
     restyler_.setLooks(readLooks());
+    nameThePlatformsControls();
 
     if (const Ref<Stage> stage = stage_.lock()) {
         // Survey content, and what the interviewer types, come in Persian whatever the language
@@ -69,6 +73,30 @@ void Language::changeLanguage(const QString& languageID) {
         Log::debug("**Auto language switch is disabled");
     }
     dispatchEvent(LanguageEvent(LanguageEvent::LANGUAGE_CHANGED));
+}
+
+void Language::nameThePlatformsControls() {
+    // A language without a word keeps the one before, so that no control is left blank.
+    PlatformWords& words = service<PlatformWords>();
+    const auto take = [this](QString& word, const QString& textId) {
+        if (const QString text = t[textId]; !text.isEmpty())
+            word = text;
+    };
+    take(words.ok, "ok");
+    take(words.takePhotograph, "take_photograph");
+    take(words.cancel, "cancel");
+    take(words.startRecording, "start_recording");
+    take(words.stopRecording, "stop_recording");
+    words.isRightToLeft = rtl_;
+}
+
+QString Language::toldOr(const QString& told, const QString& textId) const {
+    const QString own = t[textId];
+    // A language whose texts are empty would otherwise show nothing.
+    if (own.isEmpty() ||
+        (!told.trimmed().isEmpty() && StringFunctions::isPersian(told) == isArabic_))
+        return told.trimmed().isEmpty() ? own : told;
+    return own;
 }
 
 bool Language::hasThisLangID(const QString& langID) const {

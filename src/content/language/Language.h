@@ -41,6 +41,9 @@ public:
     }
     /// Written in Arabic script, so that its texts need shaping.
     bool isArabic() const { return isArabic_; }
+    /// What another party said of a state that the application knows itself: the other's words
+    /// when they are in this language's script, else the application's own text with that id.
+    QString toldOr(const QString& told, const QString& textId) const;
 
     SmartObject t;
     EventDispatcher langDispatcher;
@@ -48,6 +51,8 @@ public:
 private:
     QDomElement group(const QString& name) const;
     Restyler::Looks readLooks() const;
+    /// The words on the controls that the platform layer draws, in this language.
+    void nameThePlatformsControls();
     void joined(Event& event);
 
     QDomDocument file_;

@@ -102,6 +102,8 @@ void DownloadCache::cancel(Ticket ticket) {
 }
 
 void DownloadCache::replied(Ticket ticket, const HttpReply& reply) {
+    if (reply.tooLarge)
+        tooLarge_.insert(downloads_.at(ticket).order.address);
     if (!reply.ok() || reply.body.isEmpty())
         return end(ticket, std::nullopt);
     const auto written = [this, ticket, content = reply.body](const QString& failure) {

@@ -5,6 +5,7 @@
 #include "runtime/io/Http.h"
 
 #include <map>
+#include <set>
 
 namespace tavelin {
 
@@ -35,6 +36,9 @@ public:
     void forgetOlderThan(const Date& date);
 
     Ticket download(Order order);
+    /// Whether a download of the address in this run was more than the device takes, which
+    /// another would be too.
+    bool wasTooLarge(const QString& address) const { return tooLarge_.contains(address); }
     /// Nothing is called after this; a write that has begun finishes and is recorded.
     void cancel(Ticket ticket);
 
@@ -52,6 +56,7 @@ private:
     bool isTaken(const File& file, const QString& address) const;
 
     std::map<Ticket, Download> downloads_;
+    std::set<QString> tooLarge_;
     Ticket lastTicket_ = 0;
 };
 

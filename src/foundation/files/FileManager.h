@@ -79,7 +79,11 @@ public:
 
     /// Both raise a RuntimeError for an archive that cannot be written or read.
     static void Zip(const File& folder, const File& zipTarget);
-    /// Replaces the folder `target`. Entries that would lead out of it are skipped.
+    /// The most bytes that an archive may unpack to, all entries together.
+    static constexpr qint64 largestUnzipped = qint64(256) << 20;
+    /// Replaces the folder `target`. Entries that would lead out of it are skipped. An archive that
+    /// unpacks to more than `largestUnzipped` is refused before anything is written, and the
+    /// target stays as it was.
     static void unZip(const File& zipFile, const File& target);
 };
 

@@ -10,8 +10,9 @@ namespace {
 
 using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
-// An entry is unpacked in memory, and a small archive can claim any size.
-constexpr zip_uint64_t largestEntry = 1 << 30;
+// An entry is unpacked in memory, and a small archive can claim any size: a few MB can unpack to
+// gigabytes, as many entries that each pack well.
+constexpr auto largestUnpacked = zip_uint64_t(FileManager::largestUnzipped);
 
 RuntimeError zipFailure(const char* reason) {
     return RuntimeError("ZIP archive: " + QString::fromUtf8(reason));
@@ -50,9 +51,22 @@ void addFolder(zip_t* archive, const File& folder, const QString& prefix, const 
     }
 }
 
+// What the entries claim, which reading them holds them to.
+std::vector<zip_stat_t> entriesOf(zip_t* archive) {
+    std::vector<zip_stat_t> entries;
+    zip_uint64_t total = 0;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        zip_stat_t& entry = entries.emplace_back();
+        if (zip_stat_index(archive, index, 0, &entry) != 0)
+            throw zipFailure(zip_strerror(archive));
+        total += std::min(entry.size, largestUnpacked + 1);
+        if (total > largestUnpacked)
+            throw zipFailure("it unpacks to more than this device takes");
+    }
+    return entries;
+}
+
 QByteArray readEntry(zip_t* archive, const zip_stat_t& entry) {
-    if (entry.size > largestEntry)
-        throw zipFailure("an entry is too large");
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
         zip_fopen_index(archive, entry.index, 0), &zip_fclose);
     if (!file)
@@ -83,12 +97,11 @@ void FileManager::Zip(const File& folder, const File& zipTarget) {
 
 void FileManager::unZip(const File& zipFile, const File& target) {
     const Archive archive = openArchive(zipFile, ZIP_RDONLY);
+    // Before the target goes: an archive that cannot be unpacked leaves it as it was.
+    const std::vector<zip_stat_t> entries = entriesOf(archive.get());
     target.deleteDirectory();
     target.createDirectory();
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
-        zip_stat_t entry;
-        if (zip_stat_index(archive.get(), index, 0, &entry) != 0)
-            throw zipFailure(zip_strerror(archive.get()));
+    for (const zip_stat_t& entry : entries) {
         const QString name = QString::fromUtf8(entry.name).replace(u'\\', u'/');
         const File file = target.resolvePath(name);
         if (!target.contains(file))

@@ -134,6 +134,8 @@ void URLSaver::downloadEnded(const std::optional<QByteArray>& bytes) {
         return;
     // Another downloader may have fetched the address meanwhile.
     offlineURL_ = cache().copyOf(onlineURL_);
+    if (offlineURL_.isNull() && cache().wasTooLarge(onlineURL_))
+        return Log::warning("A download is more than this device takes, and is not tried again");
     if (offlineURL_.isNull())
         return retry_.startOnce(reloadTime, {this, &URLSaver::startDownload});
     if (bytes && !justOfflineURL_)

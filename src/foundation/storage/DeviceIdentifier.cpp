@@ -22,9 +22,11 @@ QString md5(const QString& text) {
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-QString generatedIdentifier() {
+/// Sets `isNew` when there was none to read, whether the store was damaged, missing or empty.
+QString generatedIdentifier(bool& isNew) {
     QString key = store().value("key").toString();
-    if (key.isEmpty()) {
+    isNew = key.isEmpty();
+    if (isNew) {
         key = md5(numberToText(QRandomGenerator::system()->generateDouble()));
         store().setValue("key", key);
         store().flush();
@@ -38,13 +40,12 @@ struct Identity {
             identifier = extension->identifierForVendor();
         generated = identifier.isEmpty();
         if (generated)
-            identifier = generatedIdentifier();
-        renewed = generated && store().wasLost();
+            identifier = generatedIdentifier(renewed);
     }
 
     QString identifier;
     bool generated;
-    bool renewed;
+    bool renewed = false;
 };
 
 } // namespace

@@ -19,12 +19,14 @@ public:
     /// A digest of the identifier for the right access code, and a fixed one for any other text.
     static QString DeviceEncryptedKey(const QString& passWord);
 
-    /// True when the identifier's store was damaged beyond its copy, so that this run has a new
-    /// identifier and what was ciphered with the old one cannot be read.
+    /// True when this run made the identifier, since its store held none: on a new installation,
+    /// or when the store was damaged beyond its copy or taken off the disk. What was ciphered with
+    /// an older one cannot be read.
     static bool wasRenewed();
 
-    /// Tries again to store an identifier whose first write failed. While this is false, the next
-    /// run could not read what is ciphered now.
+    /// Writes the identifier again when its first write failed or its file has gone from the
+    /// disk: whoever writes what is ciphered with it calls this. While this is false, the next run
+    /// could not read what is ciphered now.
     static bool ensureStored();
 };
 

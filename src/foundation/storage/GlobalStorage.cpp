@@ -39,6 +39,48 @@ struct Stores : Object {
         application.addEventListener(Application::DEACTIVATE, this, &Stores::writeOutIfAsked,
                                      priority);
         application.addEventListener(Application::EXITING, this, &Stores::writeOut, priority);
+        // A run that ended between the two files left a short entry that a long text replaced;
+        // it goes with the next write.
+        const QVariantMap replaced = bigTexts.value(replacedKey).toMap();
+        for (auto each = replaced.begin(); each != replaced.end(); ++each) {
+            if (isReplaced(each.key(), first.value(each.key())))
+                outgrown.insert(each.key());
+        }
+    }
+
+    /// Under this name the second store keeps, by entry name, what the first store held when a
+    /// long text took its place: a run that ends after the long text is on the disk, but before
+    /// the short entry is gone, would otherwise read the older value. No id is empty, so no entry
+    /// has this name.
+    static inline const QString replacedKey = QStringLiteral("");
+
+    bool isReplaced(const QString& name, const QVariant& shortEntry) const {
+        return !isNone(shortEntry) && bigTexts.contains(name) &&
+               bigTexts.value(replacedKey).toMap().value(name) == shortEntry;
+    }
+
+    /// Before a long text takes the place of the short entry under `name`.
+    void noteReplaced(const QString& name) {
+        const QVariant shortEntry = first.value(name);
+        if (isNone(shortEntry))
+            return;
+        QVariantMap replaced = bigTexts.value(replacedKey).toMap();
+        if (replaced.value(name) == shortEntry)
+            return;
+        replaced.insert(name, shortEntry);
+        bigTexts.setValue(replacedKey, replaced);
+    }
+
+    /// A short entry saved again as it was before a long text must not count as replaced.
+    void forgetReplaced(const QString& name, const QVariant& shortEntry) {
+        QVariantMap replaced = bigTexts.value(replacedKey).toMap();
+        if (replaced.value(name) != shortEntry)
+            return;
+        replaced.remove(name);
+        if (replaced.isEmpty())
+            bigTexts.remove(replacedKey);
+        else
+            bigTexts.setValue(replacedKey, replaced);
     }
 
     QString entryName(const QString& id) const { return Encrypt::encrypt(id, identifier); }
@@ -87,10 +129,13 @@ struct Stores : Object {
         if (isText(value) &&
             value.toString().size() > GlobalStorage::maxLengthForEncryptableStrings) {
             bigTexts.setValue(name, value);
+            noteReplaced(name);
             outgrew(id, name);
         } else {
-            first.setValue(name,
-                           isText(value) ? Encrypt::encrypt(value.toString(), identifier) : value);
+            const QVariant entry =
+                isText(value) ? Encrypt::encrypt(value.toString(), identifier) : value;
+            first.setValue(name, entry);
+            forgetReplaced(name, entry);
             outgrown.remove(name);
             memory.insert(id, value);
         }
@@ -109,7 +154,7 @@ struct Stores : Object {
         const QString name = entryName(id);
         // Until the long text is on the disk, the first store keeps what it replaces.
         const QVariant value = outgrown.contains(name) ? QVariant() : first.value(name);
-        if (isNone(value))
+        if (isNone(value) || isReplaced(name, value))
             return bigTexts.value(name);
         return isText(value) ? Encrypt::decrypt(value.toString(), identifier) : value;
     }
@@ -171,6 +216,7 @@ bool GlobalStorage::saveText(const QString& id, const QByteArray& utf8) {
     auto& stores = service<Stores>();
     const QString name = stores.entryName(id);
     stores.bigTexts.setText(name, utf8);
+    stores.noteReplaced(name);
     stores.outgrew(id, name);
     stores.writeOutAsked = true;
     stores.writeOut();

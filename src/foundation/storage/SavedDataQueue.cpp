@@ -2,6 +2,7 @@
 
 #include "foundation/storage/StorageNotice.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Services.h"
 
 #include <QCryptographicHash>
 
@@ -11,6 +12,9 @@ namespace tavelin {
 
 void SavedDataQueue::open(const File& workingCopy, const QByteArray& key,
                           const SavedDataTable& table) {
+    workingCopy_ = workingCopy;
+    key_ = key;
+    table_ = table;
     const auto opened = [this](const FailedWrite& failure) {
         open_ = failure.isEmpty();
         openFailed_ = !open_;
@@ -29,9 +33,11 @@ void SavedDataQueue::keepInMemory(const QString& why) {
 }
 
 void SavedDataQueue::add(const SavedDataQueeItem& item, const SavedDataTable& table) {
-    newest_.insert(digestOf(item.id), kept(item));
+    Kept value = kept(item);
+    value.number = ++lastNumber_;
+    newest_.insert(digestOf(item.id), value);
     std::erase_if(waiting_, [&](const Write& write) { return write.id == item.id; });
-    waiting_.push_back({++lastNumber_, item.id, table.replacement(item)});
+    waiting_.push_back({lastNumber_, item.id, table.replacement(item)});
     leftOver_->soon();
     writeNext();
 }
@@ -40,9 +46,16 @@ std::optional<SavedDataQueeItem> SavedDataQueue::newest(const QString& id) const
     const auto found = newest_.find(digestOf(id));
     if (found == newest_.end())
         return std::nullopt;
+    if (found->onDisk)
+        return SavedDataQueeItem{.data = readWritten(id), .date = found->date};
     const QVariant data =
         found->isUtf8Text ? QVariant(QString::fromUtf8(found->data.toByteArray())) : found->data;
     return SavedDataQueeItem{.data = data, .date = found->date};
+}
+
+std::optional<qint64> SavedDataQueue::savedAt(const QString& id) const {
+    const auto found = newest_.find(digestOf(id));
+    return found == newest_.end() ? std::nullopt : std::optional(found->date);
 }
 
 bool SavedDataQueue::isWaiting(const QString& id) const {
@@ -67,6 +80,54 @@ QByteArray SavedDataQueue::digestOf(const QString& id) {
     return QCryptographicHash::hash(units, QCryptographicHash::Sha256);
 }
 
+QVariant SavedDataQueue::readWritten(const QString& id) const {
+    try {
+        if (!reader_)
+            reader_.emplace(*workingCopy_, key_);
+        const auto rows = reader_->execute(table_.selection(id, {}));
+        if (!rows.empty())
+            return rows.front().front();
+        // Given up to keep the table within its bound.
+    } catch (const RuntimeError& error) {
+        Log::warning("An offline copy could not be read back: " + error.text());
+    }
+    return {};
+}
+
+AsyncSqlConnection::Work SavedDataQueue::writing(std::vector<SqlStatement> statements) const {
+    return [statements = std::move(statements), table = table_,
+            mostBytes = service<SavedDataLimits>().mostBytes](SqlConnection& connection) {
+        for (const SqlStatement& statement : statements) {
+            // Room is made before a value goes in, so that the pages it frees take the value and
+            // the file grows no larger than the bound, however many values a transaction writes.
+            if (const auto value = statement.parameters.constFind("@VALUE");
+                value != statement.parameters.cend()) {
+                const qint64 bytes = value->typeId() == QMetaType::QString
+                                         ? value->toString().size()
+                                         : value->toByteArray().size();
+                table.keepWithin(connection, mostBytes - bytes);
+            }
+            connection.execute(statement);
+        }
+        table.keepWithin(connection, mostBytes);
+    };
+}
+
+void SavedDataQueue::written(const std::vector<quint64>& numbers) {
+    const qsizetype heldInMemory = service<SavedDataLimits>().heldInMemory;
+    for (Kept& value : newest_) {
+        // A newer value of its id may have taken its place meanwhile.
+        if (value.onDisk ||
+            std::find(numbers.begin(), numbers.end(), value.number) == numbers.end())
+            continue;
+        const qsizetype size = value.data.typeId() == QMetaType::QString
+                                   ? value.data.toString().size() * 2
+                                   : value.data.toByteArray().size();
+        if (size > heldInMemory)
+            value = {.date = value.date, .number = value.number, .onDisk = true};
+    }
+}
+
 void SavedDataQueue::writeNext() {
     if (!open_ || writing_ || waiting_.empty())
         return;
@@ -79,9 +140,10 @@ void SavedDataQueue::writeNext() {
         }
         // Not simply the first: a newer value of its id may have taken it out meanwhile.
         std::erase_if(waiting_, [&](const Write& write) { return write.number == number; });
+        this->written({number});
         writeNext();
     };
-    connection_.transact(waiting_.front().statements, {this, written});
+    connection_.transact(writing(waiting_.front().statements), {this, written});
 }
 
 void SavedDataQueue::drain() {
@@ -90,15 +152,19 @@ void SavedDataQueue::drain() {
     // One transaction, so that the whole download costs one sync. It goes after the write under
     // way, whose item it may write again.
     std::vector<SqlStatement> statements;
-    for (const Write& write : waiting_)
+    std::vector<quint64> numbers;
+    for (const Write& write : waiting_) {
         statements.insert(statements.end(), write.statements.begin(), write.statements.end());
-    if (const FailedWrite failure = connection_.transactNow(std::move(statements));
+        numbers.push_back(write.number);
+    }
+    if (const FailedWrite failure = connection_.transactNow(writing(std::move(statements)));
         !failure.isEmpty()) {
         leftOver_->soon();
         StorageNotice::writeFailed(failure);
         return Log::warning("The offline copies were not written: " + failure.reason);
     }
     waiting_.clear();
+    written(numbers);
 }
 
 } // namespace tavelin

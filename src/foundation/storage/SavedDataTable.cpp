@@ -20,4 +20,17 @@ SqlStatement SavedDataTable::selection(const QString& id, const std::optional<Da
     return {text, {{"@ID", id}}};
 }
 
+void SavedDataTable::keepWithin(SqlConnection& connection, qint64 mostBytes) const {
+    // A write deletes its id's row and inserts a new one, whose rowid is then the largest: the
+    // order of the rowids is the order of writing, and reading it takes no value off the disk.
+    const SqlStatement ends{QStringLiteral("select min(rowid), max(rowid) from %1").arg(name)};
+    while (connection.usedBytes() > mostBytes) {
+        const SqlConnection::Row rows = connection.execute(ends).at(0);
+        if (!rows.at(0).isValid() || rows.at(0) == rows.at(1))
+            return;
+        connection.execute({QStringLiteral("delete from %1 where rowid == @ROW").arg(name),
+                            {{"@ROW", rows.at(0)}}});
+    }
+}
+
 } // namespace tavelin

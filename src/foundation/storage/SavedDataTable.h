@@ -20,6 +20,9 @@ struct SavedDataTable {
     std::vector<SqlStatement> creation() const;
     std::vector<SqlStatement> replacement(const SavedDataQueeItem& item) const;
     SqlStatement selection(const QString& id, const std::optional<Date>& oldest) const;
+    /// Gives up the values written longest ago until the file's data takes at most `mostBytes`;
+    /// the newest row stays, whatever it takes. Within the caller's transaction.
+    void keepWithin(SqlConnection& connection, qint64 mostBytes) const;
 };
 
 } // namespace tavelin

@@ -94,8 +94,8 @@ QVariant SavedDatas2::load(const QString& id, const std::optional<Date>& lastAcc
 
 std::optional<Date> SavedDatas2::savedAt(const QString& id) {
     auto& database = service<OpenDatabase>();
-    if (const std::optional<SavedDataQueeItem> item = database.queue.newest(id))
-        return Date(item->date);
+    if (const std::optional<qint64> date = database.queue.savedAt(id))
+        return Date(*date);
     try {
         const auto rows = database.execute(table().selection(id, {}));
         if (rows.empty())

@@ -7,8 +7,11 @@
 namespace tavelin {
 
 /// An encrypted table of texts and bytes under text ids, each stamped with its time of saving.
-/// Reads answer at once and writes never block; what is still queued at exit is written then. No
-/// failure reaches the caller: the table holds copies that can be fetched again.
+/// Reads answer at once, but for a large value of this run, which is read back from the working
+/// copy once written and may wait for a write under way; writes never block, and what is still
+/// queued at exit is written then. The table keeps within `SavedDataLimits::mostBytes` by giving
+/// up the values written longest ago. No failure reaches the caller: the table holds copies that
+/// can be fetched again.
 class SavedDatas2 {
 public:
     static constexpr const char* tableBaseName = "SAVED_DATA";

@@ -9,25 +9,32 @@ namespace {
 
 struct Notices : EventDispatcher {
     bool isFull = false;
+    bool isRefused = false;
     bool wasTold = false;
 };
 
 } // namespace
 
 void StorageNotice::writeFailed(const FailedWrite& failure) {
-    if (!failure.isWantOfRoom())
+    if (failure.isEmpty())
         return;
     Notices& notices = service<Notices>();
-    const bool isNews = !notices.isFull;
-    notices.isFull = true;
-    if (isNews)
-        Log::warning("The device's storage is full: " + failure.reason);
-    if (isNews && !notices.wasTold)
-        notices.dispatchEvent(Event(STORAGE_FULL));
+    const bool isFull = failure.isWantOfRoom();
+    bool& known = isFull ? notices.isFull : notices.isRefused;
+    if (std::exchange(known, true))
+        return;
+    Log::warning((isFull ? "The device's storage is full: " : "The device refused a write: ") +
+                 failure.reason);
+    if (!notices.wasTold)
+        notices.dispatchEvent(Event(isFull ? STORAGE_FULL : STORAGE_REFUSED));
 }
 
 bool StorageNotice::isFull() {
     return service<Notices>().isFull;
+}
+
+bool StorageNotice::isRefused() {
+    return service<Notices>().isRefused;
 }
 
 void StorageNotice::told() {

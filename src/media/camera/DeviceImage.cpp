@@ -3,6 +3,7 @@
 #include "media/camera/GallerySaver.h"
 #include "media/camera/ImageOperation.h"
 #include "media/camera/PreparedPhoto.h"
+#include "runtime/core/EventLoop.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Services.h"
 #include "runtime/device/PhotoLibrary.h"
@@ -26,9 +27,14 @@ bool beginCapture(bool supported, Callback<> onDone, const PictureOptions& optio
     operation().clearPicture();
     operation().begin(ImageOperation::Kind::Picture, std::move(onDone), options.imageW,
                       options.imageH);
-    if (!supported)
+    if (supported)
+        return true;
+    // Nothing else could ever end the operation.
+    if (options.loadThisFileIfNotSupporting.isEmpty())
+        EventLoop::post({&operation(), [] { operation().fail(CaptureFailure::NoCamera); }});
+    else
         operation().readFile(options.loadThisFileIfNotSupporting);
-    return supported;
+    return false;
 }
 
 } // namespace
@@ -47,6 +53,10 @@ QImage DeviceImage::imageBitmapData() {
 
 QByteArray DeviceImage::videoBytes() {
     return operation().videoBytes;
+}
+
+CaptureFailure DeviceImage::failure() {
+    return operation().failure;
 }
 
 bool DeviceImage::isSupported() {

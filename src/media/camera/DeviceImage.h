@@ -31,9 +31,23 @@ struct ResizeImageOptions {
 /// Gets a photograph and prepares it for upload: upright, within a box, and as a JPEG when it had
 /// to change. The completion function reads the result from here.
 ///
-/// One operation at a time: a new one takes over the completion slot. After a refused permission,
-/// an unreadable file or bytes that are no picture, the completion function is never called.
+/// One operation at a time: a new one takes over the completion slot. A capture that cannot give a
+/// picture (no camera and no file to read instead, a failing camera, a refused permission) calls
+/// the completion function with every result null, and `failure` says why; a cancel leaves it
+/// `None`. After an unreadable file or bytes that are no picture, the completion function is never
+/// called.
 /// Relative paths lie in the application folder.
+/// Why the last capture ended without a picture, where the user did not cancel it.
+enum class CaptureFailure {
+    None,
+    /// The device has no camera, and no file was given to read instead.
+    NoCamera,
+    /// The camera could not be opened, or gave no picture.
+    CameraFailed,
+    /// The user, or the system, did not let the application use the camera or the photo library.
+    NotPermitted,
+};
+
 class DeviceImage {
 public:
     /// The picture that ships with the application for devices without a camera.
@@ -49,9 +63,11 @@ public:
     static QByteArray imageBytes();
     static QImage imageBitmapData();
     static QByteArray videoBytes();
+    /// Of the last operation.
+    static CaptureFailure failure();
 
     static bool isSupported();
-    /// A cancel also calls `onImageReady`, with every result null.
+    /// A cancel or a failure also calls `onImageReady`, with every result null.
     static void getCameraImage(Callback<> onImageReady, const PictureOptions& options = {});
     static void loadImageFromGallery(Callback<> onImageLoaded,
                                      const std::optional<QRectF>& rect = {},

@@ -13,6 +13,7 @@ namespace tavelin {
 
 void ImageOperation::begin(Kind kind, Callback<> onDone, double boxWidth, double boxHeight) {
     kind_ = kind;
+    failure = CaptureFailure::None;
     onDone_ = std::move(onDone);
     boxWidth_ = boxWidth;
     boxHeight_ = boxHeight;
@@ -38,6 +39,7 @@ void ImageOperation::withPermission(Permission permission, std::function<void()>
     if (!permissions.tryRequest(permission)) {
         whenGranted_ = nullptr;
         Log::debug("another request is in progress");
+        fail(CaptureFailure::NotPermitted);
     }
 }
 
@@ -45,17 +47,25 @@ void ImageOperation::answered(PermissionEvent& event) {
     if (event.permission != wanted_ || !whenGranted_)
         return;
     const auto open = std::exchange(whenGranted_, nullptr);
-    if (event.status == PermissionStatus::Granted)
+    if (event.status == PermissionStatus::Granted) {
         open();
-    else
+    } else {
         Log::debug("Use had no permission to open camera");
+        fail(CaptureFailure::NotPermitted);
+    }
 }
 
 CaptureRequest ImageOperation::captureRequest() {
     const auto captured = [this](const CapturedItem& item) {
         item.file.isEmpty() ? received(item.bytes) : readFile(item.file);
     };
-    return {.onCaptured = {this, captured}, .onCancel = {this, &ImageOperation::cancelled}};
+    const auto failed = [this](const QString& reason) {
+        Log::warning("The camera failed: " + reason);
+        fail(CaptureFailure::CameraFailed);
+    };
+    return {.onCaptured = {this, captured},
+            .onCancel = {this, &ImageOperation::cancelled},
+            .onFailed = {this, failed}};
 }
 
 void ImageOperation::readFile(const QString& path) {
@@ -90,6 +100,13 @@ void ImageOperation::prepare(double boxWidth, double boxHeight) {
                          }
                          finish();
                      }});
+}
+
+void ImageOperation::fail(CaptureFailure why) {
+    failure = why;
+    clearPicture();
+    videoBytes = {};
+    finish();
 }
 
 void ImageOperation::cancelled() {

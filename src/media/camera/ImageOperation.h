@@ -26,10 +26,13 @@ public:
     /// Of `imageBytes`, in a later turn.
     void prepare(double boxWidth, double boxHeight);
     void finish() const { onDone_(); }
+    /// Clears the results, remembers why and calls the completion function.
+    void fail(CaptureFailure why);
 
     QByteArray imageBytes;
     QImage imageBitmapData;
     QByteArray videoBytes;
+    CaptureFailure failure = CaptureFailure::None;
 
 private:
     void answered(PermissionEvent& event);

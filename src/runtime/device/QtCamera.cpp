@@ -1,3 +1,4 @@
+#include "runtime/core/EventLoop.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Timer.h"
 #include "runtime/device/Camera.h"
@@ -38,7 +39,9 @@ class Shoot final : public Object {
 public:
     enum class Kind { Photograph, Video };
 
-    Shoot(Kind kind, Callback<const QByteArray&> onEnd) : onEnd_(std::move(onEnd)) {
+    /// `onEnd` gets the bytes, or none with the reason of a failure, or none and no reason after a
+    /// cancel.
+    Shoot(Kind kind, Callback<const QByteArray&, const QString&> onEnd) : onEnd_(std::move(onEnd)) {
         session_.setVideoSink(&preview_);
         on(&preview_, &QVideoSink::videoFrameChanged, [this](const QVideoFrame& frame) {
             if (frame.isValid())
@@ -46,7 +49,7 @@ public:
             viewfinder_.showFrame(frame.toImage());
         });
         on(&camera_, &QCamera::errorOccurred, [this] { fail(camera_.errorString()); });
-        on(&viewfinder_, &QDialog::rejected, [this] { onEnd_({}); });
+        on(&viewfinder_, &QDialog::rejected, [this] { onEnd_({}, {}); });
         kind == Kind::Video ? prepareVideo() : preparePhotograph();
 
         failUnlessStopped(firstPicture_, "It gives no picture");
@@ -131,7 +134,7 @@ private:
     void take(const QString& path) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
-            onEnd_(file.readAll());
+            onEnd_(file.readAll(), {});
         else
             fail(file.errorString());
     }
@@ -141,11 +144,10 @@ private:
     }
 
     void fail(const QString& reason) {
-        Log::warning("The camera failed: " + reason);
-        onEnd_({});
+        onEnd_({}, reason.isEmpty() ? QStringLiteral("Unknown error") : reason);
     }
 
-    Callback<const QByteArray&> onEnd_;
+    Callback<const QByteArray&, const QString&> onEnd_;
     Timer firstPicture_;
     Timer saving_;
     QTemporaryDir folder_;
@@ -173,27 +175,39 @@ public:
 
 private:
     void open(Shoot::Kind kind, CaptureRequest request) {
+        // Qt would open a camera of no device, and show a viewfinder that never gets a picture.
+        if (!isSupported()) {
+            ending_.stop();
+            shoot_.reset();
+            request_ = {};
+            return EventLoop::post(unowned([onFailed = std::move(request.onFailed)] {
+                onFailed("There is no camera on this device");
+            }));
+        }
         request_ = std::move(request);
         // A second tap on the caller's button finds the viewfinder already open.
         if (shoot_ && shoot_->kind() == kind && !ending_.isRunning())
             return;
         ending_.stop();
-        shoot_.emplace(kind, Callback<const QByteArray&>(this, &QtCamera::endLater));
+        shoot_.emplace(kind,
+                       Callback<const QByteArray&, const QString&>(this, &QtCamera::endLater));
     }
 
     // The shoot cannot be destroyed from inside one of its own signals.
-    void endLater(const QByteArray& taken) {
+    void endLater(const QByteArray& taken, const QString& failure) {
         if (!ending_.isRunning())
-            ending_.startOnce(0, {this, [this, taken] { end(taken); }});
+            ending_.startOnce(0, {this, [this, taken, failure] { end(taken, failure); }});
     }
 
-    void end(const QByteArray& taken) {
+    void end(const QByteArray& taken, const QString& failure) {
         shoot_.reset();
         const CaptureRequest request = std::exchange(request_, {});
-        if (taken.isEmpty())
-            request.onCancel();
-        else
+        if (!taken.isEmpty())
             request.onCaptured({.bytes = taken});
+        else if (!failure.isEmpty())
+            request.onFailed(failure);
+        else
+            request.onCancel();
     }
 
     CaptureRequest request_;

@@ -1,7 +1,11 @@
 #include "runtime/device/SystemAlert.h"
 
+#include "runtime/core/Services.h"
+#include "runtime/device/PlatformWords.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <deque>
 
@@ -33,6 +37,9 @@ private:
     void showNext() {
         if (box_.isVisible() || waiting_.empty())
             return;
+        const PlatformWords& words = service<PlatformWords>();
+        box_.button(QMessageBox::Ok)->setText(words.ok);
+        box_.setLayoutDirection(words.isRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         box_.setText(waiting_.front());
         waiting_.pop_front();
         box_.show();

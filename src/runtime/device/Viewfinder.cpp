@@ -1,5 +1,8 @@
 #include "runtime/device/Viewfinder.h"
 
+#include "runtime/core/Services.h"
+#include "runtime/device/PlatformWords.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -15,7 +18,7 @@ constexpr QSize buttonSize(220, 72);
 // This stands in for the platform's own camera screen, so it is not part of the art.
 constexpr auto buttonStyle = R"(
     QPushButton { font: bold 28px "Noto Sans Arabic UI"; color: white; background: transparent;
-                  border: 2px solid white; border-radius: 16px; outline: none; }
+                  border: 2px solid white; border-radius: 16px; outline: none; padding: 0 24px; }
     QPushButton#shutter:enabled { color: black; background: white; }
     QPushButton:disabled { color: gray; border-color: gray; }
 )";
@@ -25,7 +28,10 @@ constexpr auto buttonStyle = R"(
 Viewfinder::Viewfinder(std::function<void()> onShutter) {
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setLayoutDirection(Qt::RightToLeft);
+    const PlatformWords& words = service<PlatformWords>();
+    setLayoutDirection(words.isRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    shutter_.setText(words.takePhotograph);
+    cancel_.setText(words.cancel);
     setStyleSheet(buttonStyle);
     if (const QWidget* window = QApplication::activeWindow())
         setGeometry(window->geometry());
@@ -40,7 +46,8 @@ Viewfinder::Viewfinder(std::function<void()> onShutter) {
     row->setSpacing(2 * margin);
     row->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     for (QPushButton* button : {&cancel_, &shutter_}) {
-        button->setFixedSize(buttonSize);
+        button->setFixedHeight(buttonSize.height());
+        button->setMinimumWidth(buttonSize.width());
         row->addWidget(button);
     }
 
@@ -49,6 +56,11 @@ Viewfinder::Viewfinder(std::function<void()> onShutter) {
         setShutterEnabled(false);
         onShutter();
     });
+}
+
+void Viewfinder::showRecording(bool running) {
+    const PlatformWords& words = service<PlatformWords>();
+    shutter_.setText(running ? words.stopRecording : words.startRecording);
 }
 
 void Viewfinder::showFrame(QImage frame) {

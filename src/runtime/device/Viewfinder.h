@@ -17,15 +17,15 @@ public:
     void showFrame(QImage frame);
     void setShutterEnabled(bool enabled) { shutter_.setEnabled(enabled); }
     /// Makes the shutter the control that starts a recording or, while one runs, ends it.
-    void showRecording(bool running) { shutter_.setText(running ? "پایان ضبط" : "شروع ضبط"); }
+    void showRecording(bool running);
 
 private:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     QImage frame_;
-    QPushButton shutter_{"گرفتن عکس", this};
-    QPushButton cancel_{"انصراف", this};
+    QPushButton shutter_{this};
+    QPushButton cancel_{this};
 };
 
 } // namespace tavelin

@@ -13,18 +13,37 @@ void AsyncSqlConnection::open(const File& file, const QByteArray& key, Done done
         std::move(done));
 }
 
-void AsyncSqlConnection::transact(std::vector<SqlStatement> statements, Done done) {
-    auto work = [this, statements = std::move(statements)] {
-        required(connection_, "The database connection").transact(statements);
+namespace {
+
+AsyncSqlConnection::Work running(std::vector<SqlStatement> statements) {
+    return [statements = std::move(statements)](SqlConnection& connection) {
+        for (const SqlStatement& statement : statements)
+            connection.execute(statement);
     };
-    run(std::move(work), std::move(done));
+}
+
+} // namespace
+
+void AsyncSqlConnection::transact(std::vector<SqlStatement> statements, Done done) {
+    transact(running(std::move(statements)), std::move(done));
+}
+
+void AsyncSqlConnection::transact(Work work, Done done) {
+    auto job = [this, work = std::move(work)] {
+        required(connection_, "The database connection").transact(work);
+    };
+    run(std::move(job), std::move(done));
 }
 
 FailedWrite AsyncSqlConnection::transactNow(std::vector<SqlStatement> statements) {
+    return transactNow(running(std::move(statements)));
+}
+
+FailedWrite AsyncSqlConnection::transactNow(Work work) {
     const auto failure = std::make_shared<FailedWrite>();
-    thread_.post([this, failure, statements = std::move(statements)] {
-        *failure = failedWriteOf(
-            [&] { required(connection_, "The database connection").transact(statements); });
+    thread_.post([this, failure, work = std::move(work)] {
+        *failure =
+            failedWriteOf([&] { required(connection_, "The database connection").transact(work); });
     });
     thread_.waitUntilIdle();
     return *failure;

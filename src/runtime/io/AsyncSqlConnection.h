@@ -11,6 +11,9 @@ namespace tavelin {
 class AsyncSqlConnection {
 public:
     using Done = Callback<const FailedWrite&>;
+    /// Runs on the connection's thread, in a transaction; it must touch nothing of the event
+    /// thread's.
+    using Work = std::function<void(SqlConnection&)>;
 
     /// The connection's cache holds that much of the file at most.
     static constexpr int cacheKibibytes = 64;
@@ -18,8 +21,10 @@ public:
     void open(const File& file, const QByteArray& key, Done done);
     /// Fails when the connection has not opened.
     void transact(std::vector<SqlStatement> statements, Done done);
+    void transact(Work work, Done done);
     /// Runs after every call so far, and blocks until it has run: the failure, else an empty one.
     FailedWrite transactNow(std::vector<SqlStatement> statements);
+    FailedWrite transactNow(Work work);
     /// Blocks until every call so far has run.
     void waitUntilIdle() { thread_.waitUntilIdle(); }
 

@@ -26,6 +26,11 @@ void DeferredWrite::now() {
     write_();
 }
 
+void DeferredWrite::retryLater() {
+    pending_ = true;
+    timer_.startOnce(retryDelay, {this, &DeferredWrite::now});
+}
+
 void DeferredWrite::cancel() {
     pending_ = false;
     timer_.stop();

@@ -24,12 +24,19 @@ public:
     void soon();
     /// Does the write that was asked for at once; nothing when none was.
     void now();
+    /// For a write that did not reach the disk, from within it or after it: asks for it again,
+    /// and tries it on its own every `retryDelay` ms, in the background too, so that room that
+    /// comes back is enough. It goes on until a write asks for no more.
+    void retryLater();
     /// Drops the write that was asked for.
     void cancel();
     bool isPending() const { return pending_; }
 
     /// Of the notices; the stores' own listeners come after it.
     static constexpr int priority = -1;
+    /// Long enough that a full disk is not worn by writes that fail, short beside the time a
+    /// system leaves an application in the background.
+    static constexpr qint64 retryDelay = 10'000;
 
 private:
     Callback<> write_;

@@ -46,9 +46,11 @@ public:
             errno = 0;
             const qint64 written = output.write(piece.data(), piece.size());
             const int code = errno;
-            // A write cut short is how a full disk often shows itself, with no code to tell it.
+            // A write cut short is how a full disk often shows itself, with no code to tell it;
+            // when the call that stopped it left one, that one tells the cause.
             if (written >= 0 && written < piece.size())
-                throw writeFailure(file, output.errorString(), Cause::NoRoom);
+                throw writeFailure(file, code != 0 ? qt_error_string(code) : output.errorString(),
+                                   code != 0 ? FailedWrite::causeOfErrno(code) : Cause::NoRoom);
             if (written < 0)
                 throw writeFailure(file, output.errorString(), FailedWrite::causeOfErrno(code));
         }

@@ -20,6 +20,9 @@ struct HttpHeader {
 
 /// What a request is given when it names no deadline of its own: no request waits for ever.
 inline constexpr qint64 defaultHttpDeadline = 60'000;
+/// The most bytes of a reply's body that a request takes when it names no limit of its own: well
+/// under a tablet's memory, which must also hold the copies that a reply's reader makes.
+inline constexpr qint64 defaultLargestReply = qint64(16) << 20;
 
 struct HttpRequest {
     /// An http or https address; doubled slashes in its path are sent as they stand.
@@ -31,6 +34,9 @@ struct HttpRequest {
     QByteArray body;
     /// The reply's body is only counted, and so may have any size.
     bool discardReplyBody = false;
+    /// The most bytes of the reply's body, as it is unpacked: a longer one ends as no reply, with
+    /// `HttpReply::tooLarge`, as soon as it is known to be longer.
+    qint64 largestReply = defaultLargestReply;
     /// Milliseconds after which the request ends as no reply, however it trickles, counted from
     /// when it reaches a connection. Each `Http::slowestRate` bytes that it sends or receives give
     /// it a second more, so that a large body on a slow but working line still arrives; and what
@@ -54,6 +60,9 @@ struct HttpReply {
     QByteArray body;
     /// Why it is not `ok`, for the log.
     QString error;
+    /// No reply came because the body would have been longer than the request takes, or, packed,
+    /// unpacks so far beyond its own size that it can only be meant to exhaust the device.
+    bool tooLarge = false;
 
     /// Anything else is an I/O error, which still carries the body when it has a status.
     bool ok() const { return status >= 200 && status < 300; }
@@ -75,19 +84,20 @@ public:
 
 /// The HTTP client: `service<Http>()`.
 ///
-/// Certificates are verified. A transfer that is cut short, makes no progress for `stallTimeout`
-/// on the runtime's clock, or outlives its request's deadline or its upper bound ends as no reply.
-/// Silence, the deadline and the upper bound count only once the request has reached a connection
-/// (a request that waits behind others to the same server has not), and silence only when nothing
-/// can still be on its way: bytes that the socket took may still be crossing a slow link, and are
-/// granted the time that they need at `slowestRate`, or, where the system tells what it still
-/// holds, for as long as the link goes on carrying them. An upload that is wholly on its way meets
-/// no silence rule, only its deadline. A body that is given up, by a limit or by destroying the
-/// transfer, has its connection reset where the system allows, so that what it held is not
-/// delivered after all.
-/// A redirect to another host is followed without the request's headers and never with its body;
-/// one from https to http is not followed. A POST can reach the server more than once, because Qt
-/// repeats it when a connection closes unanswered.
+/// Certificates are verified. A compressed reply is unpacked as it arrives, and ends as too large
+/// once it passes the request's limit, or once it has passed `packedSafetyThreshold` unpacked at
+/// a ratio that only a decompression bomb reaches. A transfer that is cut short, makes no progress
+/// for `stallTimeout` on the runtime's clock, or outlives its request's deadline or its upper bound
+/// ends as no reply. Silence, the deadline and the upper bound count only once the request has
+/// reached a connection (a request that waits behind others to the same server has not), and
+/// silence only when nothing can still be on its way: bytes that the socket took may still be
+/// crossing a slow link, and are granted the time that they need at `slowestRate`, or, where the
+/// system tells what it still holds, for as long as the link goes on carrying them. An upload that
+/// is wholly on its way meets no silence rule, only its deadline. A body that is given up, by a
+/// limit or by destroying the transfer, has its connection reset where the system allows, so that
+/// what it held is not delivered after all. A redirect to another host is followed without the
+/// request's headers and never with its body; one from https to http is not followed. A POST can
+/// reach the server more than once, because Qt repeats it when a connection closes unanswered.
 class Http {
 public:
     /// A server that has taken the connection and then sends nothing for this long, once what was
@@ -99,6 +109,10 @@ public:
     /// The least upper bound of a transfer that names none: a reply of unknown length, or one that
     /// is only counted, can trickle at the slowest rate for ever and earn its time as it goes.
     static constexpr qint64 longestTransfer = 30 * 60'000;
+    /// Unpacked bytes after which a reply that unpacks to more than 40 times its packed size (100
+    /// for br and zstd) is refused. Below it, JSON that compresses very well is taken whole; a
+    /// request's own limit bounds it in any case.
+    static constexpr qint64 packedSafetyThreshold = qint64(10) << 20;
 
     struct Callbacks {
         /// Called once, never before `send` has returned.

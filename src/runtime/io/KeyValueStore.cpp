@@ -107,6 +107,7 @@ bool KeyValueStore::readFrom(const File& file) {
         if (read.storeName && *read.storeName != name_)
             throw RuntimeError("it is the file of the store " + *read.storeName);
         content_ = std::move(read.content);
+        isWritten_ = true;
         // A file of an earlier version names no store; the next flush writes one that does.
         changed_ |= !read.storeName;
         if (file == file_)
@@ -171,8 +172,12 @@ void KeyValueStore::clear() {
 }
 
 bool KeyValueStore::flush() {
+    // A cleaning application may take the folder away while the values are in memory; what the
+    // store held is written again whole.
+    if (!changed_ && (isWritten_ || !content_.isEmpty()) && !file_.exists())
+        changed_ = true;
     if (!changed_) {
-        if (copyIsStale_ && file_.exists())
+        if ((copyIsStale_ || !copy_.exists()) && file_.exists())
             failureOf([&] { keepCopyOf(file_.read()); });
         return true;
     }
@@ -188,6 +193,7 @@ bool KeyValueStore::flush() {
         return false;
     }
     changed_ = false;
+    isWritten_ = true;
     // Only after the file: a crash between the two leaves the copy one write behind, not torn.
     writeCopy(pieces);
     return true;

@@ -36,7 +36,8 @@ public:
     void clear();
 
     /// True when every change is on the disk. After a failure the old file is whole, the values
-    /// stay in memory, and the write is tried again at deactivation and at exit.
+    /// stay in memory, and the write is tried again at deactivation and at exit. A file or copy
+    /// that has gone from the disk since it was written or read is written again.
     bool flush();
     /// Takes the file and its copy off the disk, and keeps the values for the next `flush`: for a
     /// store whose older values must not come back after a failed write. True when neither is
@@ -65,6 +66,8 @@ private:
     bool copyIsStale_ = false;
     bool damagedFileInPlace_ = false;
     bool wasLost_ = false;
+    /// A file of the store has been on the disk in this run.
+    bool isWritten_ = false;
 };
 
 } // namespace tavelin

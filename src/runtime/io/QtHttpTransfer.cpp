@@ -13,7 +13,6 @@ namespace tavelin {
 namespace {
 
 constexpr int mostRedirects = 10;
-constexpr qint64 largestReply = qint64(512) << 20;
 
 bool isWebAddress(const QUrl& url) {
     return url.isValid() && !url.host().isEmpty() &&
@@ -52,8 +51,9 @@ QNetworkRequest networkRequest(QUrl url, const std::vector<HttpHeader>& headers)
     // Qt reports a body's progress at most ten times a real second and may leave the last step
     // unsaid, and bytes that the socket took without a word would count as silence.
     request.setAttribute(QNetworkRequest::EmitAllUploadProgressSignalsAttribute, true);
-    // Lists of records compress so well that Qt would take them for an attack.
-    request.setDecompressedSafetyCheckThreshold(largestReply);
+    // Qt unpacks what arrives at once, whatever it comes to; this is all that stops a small reply
+    // that unpacks to gigabytes before it is in memory.
+    request.setDecompressedSafetyCheckThreshold(Http::packedSafetyThreshold);
     for (const HttpHeader& header : headers) {
         // Qt leaves out a header whose value is null.
         request.setRawHeader(header.name.toUtf8(),
@@ -227,8 +227,8 @@ void QtHttpTransfer::receive() {
         discarded_ += read;
         return callbacks_.progress({discarded_, std::max<qint64>(total, 0)});
     }
-    if (std::max(total, received_.size() + reply_->bytesAvailable()) > largestReply)
-        return finish({.error = "The reply is too large"});
+    if (std::max(total, received_.size() + reply_->bytesAvailable()) > request_.largestReply)
+        return finish({.error = "The reply is larger than the request takes", .tooLarge = true});
     if (received_.isEmpty())
         received_.reserve(total);
     const qsizetype before = received_.size();
@@ -239,8 +239,11 @@ void QtHttpTransfer::receive() {
 
 void QtHttpTransfer::replyEnded() {
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Qt says no more of a body that it refused to unpack, or could not.
+    const bool refusedToUnpack = reply_->error() == QNetworkReply::UnknownContentError &&
+                                 reply_->hasRawHeader("Content-Encoding");
     if (status == 0 || brokeOff(reply_->error(), status))
-        return finish({.error = reply_->errorString()});
+        return finish({.error = reply_->errorString(), .tooLarge = refusedToUnpack});
     if (followRedirect(status))
         return;
     HttpReply reply{status, std::exchange(received_, {})};

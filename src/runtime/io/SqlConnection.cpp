@@ -83,6 +83,7 @@ SqlConnection::SqlConnection(const File& file, const QByteArray& key)
     database_.reset(opened);
     check(opened, result);
     check(opened, sqlite3_key(opened, key.constData(), keySize));
+    check(opened, sqlite3_busy_timeout(opened, busyTimeout));
     execute({QStringLiteral("pragma cipher_page_size = %1").arg(pageSize)});
     // The key is not tried until a page is read.
     execute({"select count(*) from sqlite_master"});
@@ -111,10 +112,23 @@ std::vector<SqlConnection::Row> SqlConnection::execute(const SqlStatement& state
 }
 
 void SqlConnection::transact(const std::vector<SqlStatement>& statements) {
+    transact([&](SqlConnection& connection) {
+        for (const SqlStatement& statement : statements)
+            connection.execute(statement);
+    });
+}
+
+qint64 SqlConnection::usedBytes() {
+    const auto pragma = [this](const char* name) {
+        return execute({QStringLiteral("pragma %1").arg(name)}).at(0).at(0).toLongLong();
+    };
+    return (pragma("page_count") - pragma("freelist_count")) * pageSize;
+}
+
+void SqlConnection::transact(const std::function<void(SqlConnection&)>& work) {
     execute({"begin immediate"});
     try {
-        for (const SqlStatement& statement : statements)
-            execute(statement);
+        work(*this);
         execute({"commit"});
     } catch (const RuntimeError&) {
         // Fails harmlessly after the errors that roll back by themselves.

@@ -133,7 +133,8 @@ void DashboardPage::tellWhetherStale() {
     stale_->setVisible(todos.listIsStale());
     if (!todos.listIsStale())
         return;
-    QString notice = Contents::lang().t["list_not_updated"];
+    QString notice =
+        Contents::lang().t[todos.listTooLong() ? "new_list_too_long" : "list_not_updated"];
     if (const std::optional<Date> received = todos.listReceived()) {
         notice += u' ' + QString(Contents::lang().t["list_received_at"])
                              .replace("%1", ScreenDate::day(*received))
@@ -146,9 +147,11 @@ void DashboardPage::showNoList() {
     if (History::isCurrentPageNamed(page_.id))
         dispatchEvent(TitleEvent(page_.title));
     // The list may have come when none of its forms has.
+    const TodoManager& todos = *Manager::todoManager();
     noList_->getChildByName<TitleText>("message_mc")
-        ->setUp(Contents::lang().t[Manager::todoManager()->getTodos() ? "forms_not_received"
-                                                                      : "todos_not_received"]);
+        ->setUp(Contents::lang().t[todos.getTodos()      ? "forms_not_received"
+                                   : todos.listTooLong() ? "list_too_long"
+                                                         : "todos_not_received"]);
     conceal(refresh_);
     conceal(list_);
     conceal(busy_);

@@ -75,10 +75,8 @@ void LoginPage::signedIn() {
 void LoginPage::refused(const UserEvent& failure) {
     showForm();
     // Retyping the password would not help a disabled account, so it is told what is the matter.
-    if (failure.errorCode == ErrorEnum::MemberIsDisabled) {
-        const QString told = failure.errorText;
-        return Hints::show(told.isEmpty() ? Contents::lang().t["member_is_disabled"] : told);
-    }
+    if (failure.errorCode == ErrorEnum::MemberIsDisabled)
+        return Hints::show(Contents::lang().toldOr(failure.errorText, "member_is_disabled"));
     Hints::show(Contents::lang().t["user_name_or_pass_is_wrong"]);
 }
 

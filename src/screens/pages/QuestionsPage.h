@@ -53,6 +53,8 @@ private:
 
     // The end of the interview; in QuestionsPageEnding.cpp.
     void askToSubmit();
+    /// After a no to submitting, the last question is recorded on, after what it holds already.
+    void resumeRecording();
     /// False when the recording of the last question could not be written, and the member hears so.
     bool keepsRecording();
     void askToLeave();

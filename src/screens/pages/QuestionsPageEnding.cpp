@@ -11,6 +11,7 @@
 #include "screens/questions/QuestionGenerator.h"
 #include "survey/managers/Manager.h"
 #include "widgets/popup/Hints.h"
+#include "widgets/popup/PopMenu1.h"
 
 namespace tavelin {
 
@@ -22,8 +23,21 @@ bool QuestionsPage::keepsRecording() {
 }
 
 void QuestionsPage::askToSubmit() {
+    // What could not be stored is told first, and the question follows once it is closed.
+    PopMenuDispatcher& dialogs = PopMenu1::popDispatcher();
+    dialogs.removeEventListener(PopMenuEvent::POP_CLOSED, this, &QuestionsPage::askToSubmit);
+    if (Hints::isOpen())
+        return dialogs.addEventListener(PopMenuEvent::POP_CLOSED, this,
+                                        &QuestionsPage::askToSubmit);
     Hints::ask({}, Contents::lang().t["questions_finished_save_it"],
-               {this, [this] { finish(Ending::Submitted); }});
+               {this, [this] { finish(Ending::Submitted); }},
+               {.OnNotAccepted = {this, &QuestionsPage::resumeRecording}});
+}
+
+void QuestionsPage::resumeRecording() {
+    // The member stays on the last question, and what is said there now belongs to its recording.
+    if (!ending_ && isItRealQuestion && questions_->shouldRecord())
+        attachments_->record(questions_->currentQuestionViewModel(), true);
 }
 
 void QuestionsPage::askToLeave() {

@@ -34,14 +34,14 @@ void showWriteFailure(const QString& headline, const FailedWrite& reason, const 
                       const Callback<>& onClose) {
     // The system's reason is in English, and goes to the log alone.
     QString why;
-    if (reason.isWantOfRoom()) {
+    if (reason.isWantOfRoom())
         why = Contents::lang().t["storage_full_free_room"];
-        StorageNotice::told();
-    } else if (!reason.isEmpty()) {
+    else if (!reason.isEmpty())
         why = Contents::lang().t["storage_refused"];
-    }
-    if (!reason.isEmpty())
+    if (!reason.isEmpty()) {
+        StorageNotice::told();
         Log::warning("The member is told of a failed write: " + reason.reason);
+    }
     const QStringList lines{headline, why, advice};
     Hints::show(lines.join(u'\n').trimmed(), {.delyTime = 0, .onClose = onClose});
 }
@@ -87,15 +87,15 @@ void QuestionAttachments::attachTo(const Question& question) {
                     {.backButtonFrame = lesserLook});
 }
 
-void QuestionAttachments::record(const Question& question) {
+void QuestionAttachments::record(const Question& question, bool continues) {
     const Ref<FeedbackManager> manager = Manager::feedBackManager();
     if (!question)
         return manager->stopRecording();
     recorded_[question->Item->Id] = question;
     manager->addEventListener(RecordingLostEvent::RECORDING_LOST, this,
                               &QuestionAttachments::recordingLost);
-    manager->recordSound(question);
-    // The new recording takes the place of the question's earlier one.
+    manager->recordSound(question, continues);
+    // The new recording takes the place of the question's earlier one, or holds it.
     unwrittenRecordings_.erase(question->Item->Id);
 }
 
@@ -103,9 +103,9 @@ bool QuestionAttachments::keepRecording(const Question& question) {
     if (!question)
         return true;
     const int itemId = question->Item->Id;
-    const bool wasTold = toldLost_.contains(itemId);
+    const bool wasLostBefore = lostBefore_.contains(itemId);
     Manager::feedBackManager()->stopRecording();
-    if (wasTold || !toldLost_.contains(itemId))
+    if (!unwrittenRecordings_.contains(itemId) || wasLostBefore)
         return true;
     record(question);
     return false;
@@ -115,34 +115,41 @@ WriteFailure QuestionAttachments::close() {
     isClosed_ = true;
     const Ref<FeedbackManager> manager = Manager::feedBackManager();
     manager->stopRecording();
+    QStringList lost;
     for (const auto& [itemId, wave] : std::exchange(unwrittenRecordings_, {})) {
-        // One that the member has heard of is not told again.
-        if (!manager->attachFileForCurrenQuestion(wave, ".wav", recorded_.at(itemId)) &&
-            toldLost_.insert(itemId).second)
-            untoldFailure_ = {recordingHeadline(recorded_.at(itemId)), manager->writeError(),
-                              Contents::lang().t["record_again"]};
+        if (!manager->attachFileForCurrenQuestion(wave, ".wav", recorded_.at(itemId)))
+            lost += recordingHeadline(recorded_.at(itemId));
     }
-    return std::exchange(untoldFailure_, {});
+    // What has not been told yet goes with the form's last message, whatever it was.
+    std::vector<WriteFailure> untold = std::exchange(untold_, {});
+    if (!lost.isEmpty())
+        untold.push_back({lost.join(u'\n'), manager->writeError(),
+                          Contents::lang().t["recording_goes_without"]});
+    if (untold.empty())
+        return {};
+    QStringList headlines;
+    for (const WriteFailure& failure : untold)
+        headlines += failure.headline;
+    return {headlines.join(u'\n'), untold.back().reason, untold.back().advice};
 }
 
 void QuestionAttachments::openCamera(const Question& question) {
     // The picture that ships for a device without a camera serves a developer's run alone: in any
     // other, it would reach the server as the interviewer's photograph.
     const bool isDebugging = DevicePrefrence::isDebuggingMode();
-    if (!DeviceImage::isSupported() && !isDebugging) {
-        if (!Hints::isOpen())
-            Hints::show(Contents::lang().t["no_camera_found"]);
-        return;
-    }
     // The manager holds the photograph's way back: the form may be handed over, and this page
     // gone, before the photograph is ready.
     const Ref<FeedbackManager> manager = Manager::feedBackManager();
     const auto taken = [fillId = manager->currentFillId(), question,
                         attachments = Weak<QuestionAttachments>(this)] {
         const QByteArray bytes = DeviceImage::imageBytes();
-        if (bytes.isEmpty())
-            return;
         const Ref<QuestionAttachments> self = attachments.lock();
+        if (bytes.isEmpty()) {
+            // A member who closed the camera knows; one whose camera gave nothing must be told.
+            if (self && !self->isClosed_ && DeviceImage::failure() != CaptureFailure::None)
+                self->tellNoPhotograph(DeviceImage::failure());
+            return;
+        }
         if (!self || self->isClosed_) {
             Manager::feedBackManager()->attachLateFile(fillId, bytes, ".jpg", question);
         } else if (self->attach(question, bytes, ".jpg")) {
@@ -152,6 +159,14 @@ void QuestionAttachments::openCamera(const Question& question) {
     DeviceImage::getCameraImage(
         {manager.get(), taken},
         {.loadThisFileIfNotSupporting = isDebugging ? DeviceImage::fallbackPicture : QString()});
+}
+
+void QuestionAttachments::tellNoPhotograph(CaptureFailure failure) {
+    const char* const textId = failure == CaptureFailure::NoCamera       ? "no_camera_found"
+                               : failure == CaptureFailure::NotPermitted ? "camera_not_permitted"
+                                                                         : "camera_failed";
+    // Like a failed write, it waits for an open dialog, which may hold an answer.
+    writeFailed({Contents::lang().t[textId], {}, {}});
 }
 
 void QuestionAttachments::openPicker(const Question& question) {
@@ -203,9 +218,14 @@ void QuestionAttachments::recordingLost(const RecordingLostEvent& event) {
     if (!recorded_.contains(event.formItemId))
         return;
     unwrittenRecordings_[event.formItemId] = event.wave;
-    if (!isClosed_ && toldLost_.insert(event.formItemId).second)
-        writeFailed({recordingHeadline(recorded_.at(event.formItemId)),
-                     Manager::feedBackManager()->writeError(), Contents::lang().t["record_again"]});
+    if (isClosed_)
+        return;
+    // Each loss is told. The first time the member can record the answer again; a recording that
+    // cannot be stored twice is held, and tried once more as the form is stopped.
+    const bool isAgain = !lostBefore_.insert(event.formItemId).second;
+    writeFailed({recordingHeadline(recorded_.at(event.formItemId)),
+                 Manager::feedBackManager()->writeError(),
+                 Contents::lang().t[isAgain ? "recording_kept" : "record_again"]});
 }
 
 QString QuestionAttachments::recordingHeadline(const Question& question) {
@@ -214,15 +234,16 @@ QString QuestionAttachments::recordingHeadline(const Question& question) {
 }
 
 void QuestionAttachments::writeFailed(const WriteFailure& failure) {
-    untoldFailure_ = failure;
+    untold_.push_back(failure);
     PopMenu1::popDispatcher().addEventListener(PopMenuEvent::POP_CLOSED, this,
                                                &QuestionAttachments::tellFailure);
     tellFailure();
 }
 
 void QuestionAttachments::tellFailure() {
-    if (!untoldFailure_.isEmpty() && !Hints::isOpen()) {
-        const WriteFailure failure = std::exchange(untoldFailure_, {});
+    if (!untold_.empty() && !Hints::isOpen()) {
+        const WriteFailure failure = untold_.front();
+        untold_.erase(untold_.begin());
         showWriteFailure(failure.headline, failure.reason, failure.advice);
     }
 }

@@ -3,11 +3,14 @@
 #include "content/navigation/AppEvent.h"
 #include "runtime/display/MovieClip.h"
 
+#include <optional>
+
 namespace tavelin {
 
 /// The title bar, hidden on frame 1 and shown on its last. It plays out, takes the new title and
 /// plays in; at home it stays out. The title goes on the first TitleText inside it, else on the
-/// first TextParag.
+/// first TextParag. A title of a language that reads from the left stands in the middle of the
+/// screen.
 class TitleManager : public MovieClip {
 public:
     struct Settings {
@@ -29,10 +32,25 @@ public:
     bool isArabic = true;
 
 private:
+    struct Drawn {
+        double x;
+        double width;
+    };
+    struct Placed {
+        double x;
+        double width;
+        bool isCentred;
+        bool operator==(const Placed&) const = default;
+    };
+
     void step();
+    /// Where the title's line stands for the direction of the language.
+    void placeLine();
 
     std::shared_ptr<AppEvent> toEvent_ = std::make_shared<AppEvent>();
     QString title_;
+    std::optional<Drawn> drawn_;
+    std::optional<Placed> placed_;
 };
 
 } // namespace tavelin

@@ -1,5 +1,6 @@
 #include "shell/root/AppWithContent.h"
 
+#include "content/language/Language.h"
 #include "content/navigation/History.h"
 #include "content/pages/Contents.h"
 #include "foundation/device/Alert.h"
@@ -121,7 +122,8 @@ void AppWithContent::openDownloadLink() {
 }
 
 bool AppWithContent::isExpired(const QString& hint, const QString&) {
-    QString notice = hint;
+    // The server's notice is in one language; the application knows what it means in the others.
+    QString notice = Contents::hasLang() ? Contents::lang().toldOr(hint, "new_version") : hint;
     if (const qsizetype at = notice.indexOf(u"ID"); at >= 0)
         notice.insert(at + 2, " (" + DevicePrefrence::appID() + ')');
     Alert::show(notice);

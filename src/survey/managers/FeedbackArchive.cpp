@@ -3,6 +3,7 @@
 #include "foundation/dates/LocalDate.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Numbers.h"
+#include "survey/managers/ServerHeldForms.h"
 
 #include <QRandomGenerator>
 
@@ -53,7 +54,11 @@ FeedbackArchive::FeedbackArchive(const QString& memberUniqueId) {
         if (unreadApart_.contains(id) && isClear(id))
             GlobalStorage::removeApart(id);
     }
-    if (!isArchived() || unreadArchive_.isValid())
+    const bool isSentUnrecorded =
+        std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry->isSent && entry->isCompleted && !sentOnDisk_.contains(entry->fillId());
+        });
+    if (!isArchived() || unreadArchive_.isValid() || isSentUnrecorded)
         store();
 }
 
@@ -80,6 +85,48 @@ bool FeedbackArchive::store() {
     if (storageId_.isEmpty())
         return false;
     const RecordList<LocalArchivedFeedback> stopped = stoppedEntries();
+    // Those that the disk records need no word in memory: any archive loaded later has them.
+    for (const Ref<LocalArchivedFeedback>& entry : stopped) {
+        if (entry->isSent && !sentOnDisk_.contains(entry->fillId()))
+            ServerHeldForms::remember(entry->fillId(),
+                                      entry->form->FormFill->ProjectFormFillStatusType);
+    }
+    const bool isKept = storeStopped(stopped);
+    markSent();
+    return isKept;
+}
+
+void FeedbackArchive::markSent() {
+    for (const Ref<LocalArchivedFeedback>& entry : entries) {
+        if (!entry->isSent || !entry->isCompleted || entry->isLocalDemo)
+            continue;
+        if (sentOnDisk_.contains(entry->fillId()))
+            ServerHeldForms::unmark(entry->fillId());
+        else
+            ServerHeldForms::mark(entry->fillId(),
+                                  entry->form->FormFill->ProjectFormFillStatusType);
+    }
+    // A form that the server has whole, files and all, needs no open copy, which would send it
+    // again as left early.
+    if (!slotFillId_.isEmpty() && !(openForm() && openForm()->fillId() == slotFillId_) &&
+        std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry->fillId() == slotFillId_ && entry->isOnTheServer();
+        }))
+        emptySlot();
+}
+
+void FeedbackArchive::applySent() {
+    for (const Ref<LocalArchivedFeedback>& entry : entries) {
+        const std::optional<int> status = ServerHeldForms::statusOf(entry->fillId());
+        if (!status || entry->isSent)
+            continue;
+        entry->isSent = true;
+        entry->isCompleted = true;
+        entry->form->FormFill->ProjectFormFillStatusType = *status;
+    }
+}
+
+bool FeedbackArchive::storeStopped(const RecordList<LocalArchivedFeedback>& stopped) {
     // What could not be read is all there is of it until its copy lies aside.
     if (unreadArchive_.isValid() && !setAside(unreadArchive_, archiveAsideId_))
         return keepWaiting(stopped);
@@ -88,12 +135,14 @@ bool FeedbackArchive::store() {
     if (!GlobalStorage::saveText(storageId_, JSONParser::stringifyUtf8(stopped)))
         return keepWaiting(stopped);
     archived_.clear();
-    for (const Ref<LocalArchivedFeedback>& entry : stopped)
+    sentOnDisk_.clear();
+    for (const Ref<LocalArchivedFeedback>& entry : stopped) {
         archived_.insert(entry->fillId());
-    if (!waiting_.isEmpty() && GlobalStorage::removeApart(waitingId_)) {
-        waiting_.clear();
-        waitingText_.clear();
+        if (entry->isSent)
+            sentOnDisk_.insert(entry->fillId());
     }
+    if (!waiting_.isEmpty() && GlobalStorage::removeApart(waitingId_))
+        waiting_.clear();
     // A form that has just joined the archive may stay where it lay while open, which costs a
     // write less; the next form takes that place, and a start passes over it. One that was
     // dropped must go.
@@ -114,15 +163,13 @@ bool FeedbackArchive::keepWaiting(const RecordList<LocalArchivedFeedback>& stopp
     }
     if (lacking.empty())
         return true;
-    QString text = JSONParser::stringify(lacking);
-    if (text == waitingText_)
-        return true;
-    // A failed write leaves the list that was there, whose forms still wait.
+    const QString text = JSONParser::stringify(lacking);
+    // A failed write leaves the list that was there, whose forms still wait. The same text again
+    // costs no write, unless its file has gone from the disk.
     if (!isClear(waitingId_) ||
         !GlobalStorage::saveApart(waitingId_, text, GlobalStorage::IfUnwritten::KeepOlder))
         return false;
     waiting_ = std::move(ids);
-    waitingText_ = std::move(text);
     return true;
 }
 
@@ -205,8 +252,13 @@ void FeedbackArchive::settle(Place archive, Place waiting, Place open) {
     // The archive's forms are on the disk, even those of a text that could not all be read.
     entries = std::move(archive.entries);
     unreadArchive_ = std::move(archive.unread);
-    for (const Ref<LocalArchivedFeedback>& entry : entries)
+    // What this run saved and could not write is read from memory: only a mark is sure to last.
+    const bool isOnDisk = GlobalStorage::writeError().isEmpty();
+    for (const Ref<LocalArchivedFeedback>& entry : entries) {
         archived_.insert(entry->fillId());
+        if (entry->isSent && isOnDisk)
+            sentOnDisk_.insert(entry->fillId());
+    }
     // A waiting form that the archive has already is one whose list was not removed in time.
     for (const Ref<LocalArchivedFeedback>& entry : waiting.entries) {
         waiting_.insert(entry->fillId());
@@ -222,6 +274,7 @@ void FeedbackArchive::settle(Place archive, Place waiting, Place open) {
         if (!holds(entries, entry->fillId()))
             entries.push_back(entry);
     }
+    applySent();
 }
 
 bool FeedbackArchive::isClear(const QString& id) {

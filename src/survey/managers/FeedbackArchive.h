@@ -35,6 +35,11 @@ public:
     /// Writes the stopped entries as they are now. When the archive cannot be written, those of
     /// them that it lacks on the disk go to the waiting list. True when every stopped real form is
     /// on the disk, in the one or the other; `isArchived` tells which.
+    ///
+    /// A form that the server has taken is never sent again in this run, whatever archive of the
+    /// member is loaded later. Until the archive on the disk records it, a mark of
+    /// `ServerHeldForms` says so to later runs, and a start takes it over every other place that
+    /// holds the form.
     bool store();
     /// True when the archive on the disk holds every stopped form.
     bool isArchived() const;
@@ -72,6 +77,12 @@ private:
     /// True when the text is on the disk under `asideId`, which is made when it is empty.
     bool setAside(const QVariant& stored, QString& asideId) const;
     RecordList<LocalArchivedFeedback> stoppedEntries() const;
+    bool storeStopped(const RecordList<LocalArchivedFeedback>& stopped);
+    /// Marks the forms that the server has and the archive on the disk does not say so, and
+    /// takes off the disk the marks of those that it does.
+    void markSent();
+    /// What the server is known to have, from this run and from marks, overrules the disk.
+    void applySent();
     bool keepWaiting(const RecordList<LocalArchivedFeedback>& stopped);
     bool isKeptNowhere(const QString& fillId) const;
     bool storeAlone(const Ref<LocalArchivedFeedback>& entry);
@@ -84,8 +95,8 @@ private:
     /// The forms of the archive on the disk, and of the waiting list on the disk.
     QSet<QString> archived_;
     QSet<QString> waiting_;
-    /// What the waiting list on the disk was written from.
-    QString waitingText_;
+    /// The forms that the archive on the disk holds as sent.
+    QSet<QString> sentOnDisk_;
     /// The archive's text as it was read, while some of it could not be, until its copy lies
     /// aside on the disk; until then the archive is not written over.
     QVariant unreadArchive_;

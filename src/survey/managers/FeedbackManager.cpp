@@ -31,6 +31,7 @@ FeedbackManager::FeedbackManager(qint64 resendRate)
 
 void FeedbackManager::userChanged(const QString& userUniqueId) {
     recorder_->stop();
+    recorder_->forget();
     // The same member signs in again: what is on its way goes on, and what was counted stands, so
     // that a form whose request has just failed waits for its time. Cut off, a body may reach the
     // server all the same.
@@ -61,6 +62,7 @@ void FeedbackManager::userChanged(const QString& userUniqueId) {
 void FeedbackManager::StartFeedback(const Ref<TodoFormViewModel>& todo, bool itIsReal) {
     const int todoId = todo->Todo->Id;
     recorder_->stop();
+    recorder_->forget();
     const Ref<LocalArchivedFeedback> previous = archive_->current();
     const bool wasOpen = previous && !previous->isCompleted;
     openedFillId_ = append(todoId, todo->FormTitle, !itIsReal)->fillId();
@@ -85,6 +87,7 @@ void FeedbackManager::updateLocation(const Ref<LocationCodeViewModel>& locationC
 
 bool FeedbackManager::StopFeedback(const Answers& answeredQuestions, bool isCompleted) {
     recorder_->stop();
+    recorder_->forget();
     const int status = isCompleted ? Header::completed : Header::left;
     for (const Ref<ProjectFormFillFormItemViewModel>& answer : answeredQuestions) {
         answer->Value = orEmpty(answer->Value);
@@ -143,8 +146,9 @@ bool FeedbackManager::deleteLastFeedback() {
     return true;
 }
 
-void FeedbackManager::recordSound(const Ref<FormItemGenerationDataViewModel>& question) {
-    recorder_->record(question->Item->Id);
+void FeedbackManager::recordSound(const Ref<FormItemGenerationDataViewModel>& question,
+                                  bool continues) {
+    recorder_->record(question->Item->Id, continues);
 }
 
 bool FeedbackManager::attachFileForCurrenQuestion(
@@ -269,6 +273,11 @@ void FeedbackManager::keepSoon() {
     keeping_->soon();
 }
 
+void FeedbackManager::keepOpen() {
+    if (!archive_->storeOpen())
+        keeping_->retryLater();
+}
+
 bool FeedbackManager::storeStoppedForm() {
     keeping_->cancel();
     // A failure leaves what the disk holds: the form's open copy stays until the form lies
@@ -276,6 +285,8 @@ bool FeedbackManager::storeStoppedForm() {
     const bool isKept = archive_->store();
     if (!archive_->isArchived())
         writeError_ = GlobalStorage::writeError();
+    if (!isKept)
+        keeping_->retryLater();
     return isKept;
 }
 

@@ -66,8 +66,9 @@ public:
     bool deleteLastFeedback();
 
     /// Attaches the recording that is running, and starts one for `question`. One that cannot be
-    /// written is sent as a RecordingLostEvent.
-    void recordSound(const Ref<FormItemGenerationDataViewModel>& question);
+    /// written is sent as a RecordingLostEvent. One that `continues` is attached together with the
+    /// question's recording that ended last, when that is the one delivered last.
+    void recordSound(const Ref<FormItemGenerationDataViewModel>& question, bool continues = false);
     void stopRecording() { recorder_->stop(); }
     /// Takes the place of the question's file with that extension, whose dot may be left out. False
     /// when the file could not be written and so is not attached.
@@ -100,6 +101,7 @@ private:
     void settleFormOfEarlierRun();
     void stopAsLeft(LocalArchivedFeedback& entry);
     void keepSoon();
+    void keepOpen();
     bool storeStoppedForm();
     bool addFile(const QByteArray& bytes, const QString& extension, int formItemId);
     void attachRecording(int formItemId, const QByteArray& wave);
@@ -115,8 +117,10 @@ private:
     FailedWrite writeError_;
     /// The form that this run opened last, which no change of member may stop.
     QString openedFillId_;
+    /// Also what a stopped form left in memory alone: until it is on the disk, it is tried again
+    /// on its own, so that room that comes back is enough.
     Ref<DeferredWrite> keeping_ =
-        make<DeferredWrite>(Callback<>(this, [this] { archive_->storeOpen(); }),
+        make<DeferredWrite>(Callback<>(this, &FeedbackManager::keepOpen),
                             DeferredWrite::Options{.delay = keepingDelay});
     quint32 completedForms_ = 0;
     quint32 canseledForms_ = 0;

@@ -1,14 +1,10 @@
 #include "survey/managers/TodoDownloads.h"
 
+#include "runtime/core/Clock.h"
+#include "runtime/core/Services.h"
 #include "survey/managers/UsableRecords.h"
 
 namespace tavelin {
-
-namespace {
-
-constexpr qint64 fileRetryDelay = 20'000;
-
-} // namespace
 
 void TodoDownloads::start(const RecordList<TodoFormViewModel>& todos, Forms forms) {
     cancel();
@@ -44,8 +40,11 @@ void TodoDownloads::formsAreLate() {
 void TodoDownloads::cancel() {
     ++cancellations_;
     patience_.stop();
+    fileRetry_.stop();
     unsettled_.clear();
     failures_.clear();
+    files_.clear();
+    retries_.clear();
     for (auto* loaders : {&formLoaders_, &fileLoaders_}) {
         for (const Ref<RestServiceCaller>& loader : std::exchange(*loaders, {}))
             loader->cansel();
@@ -108,14 +107,50 @@ void TodoDownloads::settled(const RestServiceCaller& loader) {
 void TodoDownloads::fetchFile(const QString& uid) {
     if (uid.isEmpty())
         return;
-    const auto loader = make<FilesBinaryData>();
-    FilesBinaryData* const caller = loader.get();
-    loader->addEventListener(RestEvent::SERVER_RESULT, this,
-                             [this, caller] { std::erase(fileLoaders_, caller); });
-    loader->addEventListener(RestEvent::CONNECTION_ERROR, this,
-                             [caller] { caller->reLoad(fileRetryDelay); });
-    fileLoaders_.emplace_back(loader);
-    loader->load(uid);
+    files_.push_back(uid);
+    fetchFiles();
+}
+
+void TodoDownloads::fetchFiles() {
+    const quint64 before = cancellations_;
+    while (!files_.empty() && fileLoaders_.size() < size_t(filesAtOnce) &&
+           cancellations_ == before) {
+        const QString uid = files_.front();
+        files_.pop_front();
+        const auto loader = make<FilesBinaryData>();
+        FilesBinaryData* const caller = loader.get();
+        loader->addEventListener(RestEvent::SERVER_RESULT, this, [this, caller] {
+            std::erase(fileLoaders_, caller);
+            fetchFiles();
+        });
+        loader->addEventListener(RestEvent::CONNECTION_ERROR, this,
+                                 [this, caller, uid] { fileFailed(*caller, uid); });
+        fileLoaders_.emplace_back(loader);
+        loader->load(uid);
+    }
+}
+
+void TodoDownloads::fileFailed(FilesBinaryData& loader, const QString& uid) {
+    std::erase(fileLoaders_, &loader);
+    // The same would come again, at the same cost.
+    if (!loader.replyTooLarge()) {
+        retries_.emplace_back(service<Clock>().elapsed() + fileRetryDelay, uid);
+        if (!fileRetry_.isRunning())
+            fileRetry_.startOnce(fileRetryDelay, {this, &TodoDownloads::retryFiles});
+    }
+    fetchFiles();
+}
+
+void TodoDownloads::retryFiles() {
+    const qint64 now = service<Clock>().elapsed();
+    for (const auto& [due, uid] : retries_) {
+        if (due <= now)
+            files_.push_back(uid);
+    }
+    std::erase_if(retries_, [now](const auto& retry) { return retry.first <= now; });
+    if (!retries_.empty())
+        fileRetry_.startOnce(retries_.front().first - now, {this, &TodoDownloads::retryFiles});
+    fetchFiles();
 }
 
 } // namespace tavelin

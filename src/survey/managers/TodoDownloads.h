@@ -8,8 +8,10 @@
 
 namespace tavelin {
 
-/// Fetches the forms, maps and question files of a todo list, all at once, and asks again for each
-/// until it has come. The files go only into the offline reply cache, where the screens find them.
+/// Fetches the forms, maps and question files of a todo list, and asks again for each until it has
+/// come. The forms go all at once; the files `filesAtOnce` at a time, since each is held in memory
+/// until it is in the offline reply cache, where the screens find them. A file that is more than
+/// the device takes is not asked for again until the next `start`.
 /// A form that cannot be had holds back no other: once each form has come or failed once, the
 /// listener hears so, and the forms that come later follow on their own. A form that the server
 /// refuses or does not give is answered by its stored copy, and asked for again behind it; so is
@@ -38,6 +40,8 @@ public:
 
     /// How long a form may keep the others waiting.
     static constexpr qint64 formPatience = 15'000;
+    static constexpr qsizetype filesAtOnce = 2;
+    static constexpr qint64 fileRetryDelay = 20'000;
 
     explicit TodoDownloads(Listener listener) : listener_(std::move(listener)) {}
 
@@ -49,6 +53,9 @@ private:
     Ref<FeedbackTodoForm> formLoader(const Ref<TodoFormViewModel>& todo);
     void formArrived(FeedbackTodoForm& loader, const Ref<TodoFormViewModel>& todo);
     void fetchFile(const QString& uid);
+    void fetchFiles();
+    void fileFailed(FilesBinaryData& loader, const QString& uid);
+    void retryFiles();
     void settled(const RestServiceCaller& loader);
     void failed(RestServiceCaller& loader);
     void formsAreLate();
@@ -59,6 +66,11 @@ private:
     std::vector<const RestServiceCaller*> unsettled_;
     std::map<const RestServiceCaller*, int> failures_;
     std::vector<Ref<RestServiceCaller>> fileLoaders_;
+    /// Files to ask for once a place among `filesAtOnce` is free.
+    std::deque<QString> files_;
+    /// Failed files, and when each is to be asked for again.
+    std::vector<std::pair<qint64, QString>> retries_;
+    Timer fileRetry_;
     Timer patience_;
     /// Tells whether a listener has cancelled what `start` is starting.
     quint64 cancellations_ = 0;

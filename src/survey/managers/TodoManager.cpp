@@ -71,7 +71,7 @@ void TodoManager::clear() {
     service_acknowledge_ = nullptr;
     patience_.stop();
     downloads_->cancel();
-    loading_ = hasList_ = settled_ = listFailing_ = retryingBehind_ = false;
+    loading_ = hasList_ = settled_ = listFailing_ = retryingBehind_ = listTooLong_ = false;
     selectedTodoId_ = -1;
     todos_.clear();
     wholeList_.clear();
@@ -140,6 +140,7 @@ bool TodoManager::selectTodo(int todoId) {
 
 void TodoManager::listArrived() {
     listFailing_ = false;
+    listTooLong_ = service_todos_->replyTooLarge();
     const bool wasBehind = std::exchange(retryingBehind_, service_todos_->replacedAFailure());
     if (retryingBehind_) {
         // A list that is late but still on its way replaces this one when it comes.
@@ -174,6 +175,7 @@ void TodoManager::listArrived() {
 
 void TodoManager::listFailed() {
     listFailing_ = true;
+    listTooLong_ = service_todos_->replyTooLarge();
     // A stored list that does not read, standing in for one that is late: the late one goes on.
     if (!service_todos_->awaitsReply())
         retryList();
@@ -182,6 +184,9 @@ void TodoManager::listFailed() {
 
 void TodoManager::retryList() {
     patience_.stop();
+    // The same list would come again, at the same cost to the line and the device.
+    if (listTooLong_)
+        retryDelay_ = maxReloadTime;
     service_todos_->reLoad(retryDelay_);
     retryDelay_ = std::min(retryDelay_ + ReloadTimeOut, maxReloadTime);
 }

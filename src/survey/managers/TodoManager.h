@@ -57,6 +57,9 @@ public:
     /// Whether the list at hand stands in for one that the last attempts did not have from the
     /// server: the stored one, or one from earlier in the run.
     bool listIsStale() const { return hasList_ && (retryingBehind_ || listFailing_); }
+    /// Whether the server's last list was more than the device takes; the list at hand, if any, is
+    /// then the stored one.
+    bool listTooLong() const { return listTooLong_; }
     /// When the list at hand came from the server; none when that is not known.
     std::optional<Date> listReceived() const { return listReceived_; }
 
@@ -117,6 +120,7 @@ private:
     /// The stored list stands in for one that the server refused or has not given yet, and the list
     /// is asked for again, or still on its way.
     bool retryingBehind_ = false;
+    bool listTooLong_ = false;
 };
 
 } // namespace tavelin

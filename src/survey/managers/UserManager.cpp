@@ -5,6 +5,8 @@
 #include "survey/rest/ErrorEnum.h"
 #include "survey/rest/RestService.h"
 
+#include <QRegularExpression>
+
 namespace tavelin {
 
 namespace {
@@ -13,6 +15,13 @@ constexpr const char* id_userName = "id_userName";
 constexpr const char* id_password = "id_password";
 constexpr const char* id_uniquecode = "id_uniquecode";
 constexpr qint64 messagesRetryDelay = 600'000;
+
+// The ids go into the headers of every request, which refuse a line break, and into the names of
+// stored entries. A server that sends anything else cannot be worked with.
+bool isPlainToken(const QString& id) {
+    static const QRegularExpression token(R"(\A[A-Za-z0-9._~+/=-]{1,256}\z)");
+    return token.match(id).hasMatch();
+}
 
 } // namespace
 
@@ -121,6 +130,11 @@ void UserManager::signedIn() {
     const Ref<MemberViewModel> member = service_signIn_->data->Member;
     if (!member || member->UId.isEmpty() || member->UIdAuth.isEmpty()) {
         Log::warning("The sign-in reply names no member");
+        dispatchEvent(ConnectionEvent(ConnectionEvent::CONNECTION_FAILD));
+        return;
+    }
+    if (!isPlainToken(member->UId) || !isPlainToken(member->UIdAuth)) {
+        Log::warning("The sign-in reply names ids that are not plain tokens");
         dispatchEvent(ConnectionEvent(ConnectionEvent::CONNECTION_FAILD));
         return;
     }

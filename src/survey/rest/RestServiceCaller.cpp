@@ -3,6 +3,7 @@
 #include "runtime/core/Errors.h"
 #include "runtime/core/Services.h"
 #include "survey/rest/ErrorEnum.h"
+#include "survey/rest/ReplyLimits.h"
 #include "survey/rest/RestService.h"
 #include "survey/rest/RestServiceSaver.h"
 
@@ -42,6 +43,8 @@ RestServiceCaller::RestServiceCaller(QString endpoint, Replies replies,
                            {"Content-Type", "application/json"},
                            {"dh-U", RestService::UId()},
                            {"dh-UAuth", RestService::UIdAuth()}},
+               .largestReply =
+                   replies == Replies::Bytes ? ReplyLimits::files : ReplyLimits::records,
                .deadline = RestService::requestDeadline()} {}
 
 void RestServiceCaller::reLoad(qint64 delay) {
@@ -102,10 +105,15 @@ bool RestServiceCaller::loadStoredParam() {
 
 void RestServiceCaller::finished(const HttpReply& reply) {
     awaitsReply_ = false;
+    replyTooLarge_ = reply.tooLarge;
     if (comesFromTheServer(reply))
         return handle(reply.body, Origin::Server);
-    Log::debug("No reply from " + endpoint_ + ": " +
-               (reply.ok() ? "a web page came instead" : reply.error));
+    if (reply.tooLarge)
+        Log::warning("The reply from " + endpoint_ +
+                     " is more than this device takes: " + reply.error);
+    else
+        Log::debug("No reply from " + endpoint_ + ": " +
+                   (reply.ok() ? "a web page came instead" : reply.error));
     if (!handleStored())
         announce(connectionError());
 }
@@ -122,6 +130,14 @@ bool RestServiceCaller::handleStored() {
 void RestServiceCaller::handle(const QByteArray& reply, Origin origin) {
     replacedAFailure_ = origin == Origin::Store;
     const Ref<RestFullJSONParser> envelope = read(reply);
+    if (!envelope->error && origin == Origin::Server && !takeIfFits()) {
+        // As a reply that was too long to come: the stored one stays, and stands in.
+        replyTooLarge_ = true;
+        Log::warning("The reply from " + endpoint_ + " holds more than this device takes");
+        if (!handleStored())
+            announce(connectionError());
+        return;
+    }
     const bool changed = std::exchange(lastReply_, reply) != reply;
     if constexpr (RestService::debug_show_results)
         Log::debug(endpoint_ + ": " + pureData());

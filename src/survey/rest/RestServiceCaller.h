@@ -53,6 +53,9 @@ public:
     /// When the stored reply to the request was saved: when the server last gave it. None when
     /// none is stored.
     std::optional<Date> storedReplyDate() const;
+    /// Whether the server's last reply was more than the device takes: too long to come, or, by
+    /// `takeIfFits`, holding too much. It is no reply, and the stored one stands in.
+    bool replyTooLarge() const { return replyTooLarge_; }
     /// Whether a request is on its way, and its reply, or the want of one, is still to come.
     bool awaitsReply() const { return awaitsReply_; }
     /// Delivers the stored reply as one that stands in for the server's (`replacedAFailure`),
@@ -95,6 +98,10 @@ protected:
     virtual Ref<RestFullJSONParser> read(const QByteArray& reply) = 0;
     /// Raises the TextMessage of a start while a request is under way.
     void refuseWhileWaiting() const;
+    /// Whether the good reply just read from the server is one that the device can take. When it
+    /// is not, the record is to be left empty: it is neither stored nor reported, and the stored
+    /// reply stands in, as for a reply that did not come.
+    virtual bool takeIfFits() { return true; }
 
 private:
     enum class Origin { Server, Store };
@@ -118,6 +125,7 @@ private:
     bool onUpdateProccess_ = false;
     bool replacedAFailure_ = false;
     bool awaitsReply_ = false;
+    bool replyTooLarge_ = false;
     /// Tells whether a listener has cancelled or replaced the request that is being reported.
     quint64 cancellations_ = 0;
 };

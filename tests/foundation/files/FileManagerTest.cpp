@@ -5,6 +5,8 @@
 #include "support/FaultyFileWrites.h"
 #include "support/RuntimeTest.h"
 
+#include <zip.h>
+
 namespace tavelin {
 namespace {
 
@@ -158,6 +160,26 @@ TEST_F(FileManagerTest, ZipRoundTripSkipsEntriesThatLeadOutside) {
     FileManager::Zip(file("nothing"), archive);
     FileManager::unZip(archive, file("to"));
     EXPECT_EQ(file("to").getDirectoryListing(), Files{});
+}
+
+TEST_F(FileManagerTest, AnArchiveThatUnpacksBeyondTheLimitWritesNothing) {
+    create({"to/kept"});
+    const File archive = file("bomb.zip");
+    // A few hundred KiB that unpack to more than the limit, as entries that each pack well.
+    const QByteArray zeros(16 << 20, '\0');
+    int code = 0;
+    zip_t* const made = zip_open(archive.nativePath().toUtf8(), ZIP_CREATE, &code);
+    ASSERT_TRUE(made);
+    const int entries = int(FileManager::largestUnzipped / zeros.size()) + 1;
+    for (int i = 0; i < entries; ++i) {
+        zip_source_t* source = zip_source_buffer(made, zeros.constData(), zeros.size(), 0);
+        ASSERT_GE(zip_file_add(made, QByteArray::number(i).constData(), source, 0), 0);
+    }
+    ASSERT_EQ(zip_close(made), 0);
+    ASSERT_LT(archive.size(), 1 << 20);
+
+    EXPECT_THROW(FileManager::unZip(archive, file("to")), RuntimeError);
+    EXPECT_EQ(file("to").getDirectoryListing(), Files{file("to/kept")});
 }
 
 } // namespace

@@ -78,6 +78,14 @@ TEST_F(URLSaverTest, RetriesEveryTenSecondsUntilCancelled) {
     loader->cansel();
     EXPECT_TRUE(http->last().wasCancelled());
     EXPECT_TRUE(completed.empty());
+
+    // The same would come again, at the same cost.
+    loader->load(url);
+    const int before = http->count();
+    http->last().finish({.error = "The reply is larger than the request takes", .tooLarge = true});
+    advance(60'000);
+    EXPECT_EQ(http->count(), before);
+    EXPECT_TRUE(completed.empty());
 }
 
 TEST_F(URLSaverTest, AStaleCopyIsServedAndThenRefreshed) {

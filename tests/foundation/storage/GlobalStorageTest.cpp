@@ -98,11 +98,13 @@ TEST_F(GlobalStorageTest, ASaveSurvivesACrash) {
 }
 
 TEST_F(GlobalStorageTest, WhicheverWriteFailsTheOldValueOrTheNewRemains) {
-    // The long text's file and its copy, then the first store's file and its copy.
+    // The long text's file and its copy, then the first store's file and its copy. Once the long
+    // text is on the disk it is read, though the short entry that it replaced is still there.
     const struct {
         int failing;
         bool isSaved;
-    } cases[] = {{1, false}, {2, true}, {3, false}, {4, true}};
+        bool isNewRead;
+    } cases[] = {{1, false, false}, {2, true, true}, {3, false, true}, {4, true, true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.failing);
         const QString id = "forms" + QString::number(each.failing);
@@ -112,7 +114,22 @@ TEST_F(GlobalStorageTest, WhicheverWriteFailsTheOldValueOrTheNewRemains) {
         EXPECT_EQ(GlobalStorage::writeError().isEmpty(), each.isSaved);
         EXPECT_EQ(GlobalStorage::load(id), longText);
         restart(Ending::Crash);
-        EXPECT_EQ(GlobalStorage::load(id), each.isSaved ? longText : "[]");
+        EXPECT_EQ(GlobalStorage::load(id), each.isNewRead ? longText : "[]");
+        // The short entry that is left goes with the next write, and the long text stays.
+        GlobalStorage::save("other", 1);
+        restart(Ending::Crash);
+        EXPECT_EQ(GlobalStorage::load(id), each.isNewRead ? longText : "[]");
+        EXPECT_EQ(entry("MyGlobalStorage2", id).isValid(), !each.isNewRead);
+    }
+}
+
+TEST_F(GlobalStorageTest, AShortValueSavedAgainAfterALongTextIsReadAgain) {
+    for (const QString& again : {QString("[]"), QString("[1]")}) {
+        GlobalStorage::save("forms", "[]");
+        GlobalStorage::save("forms", longText);
+        GlobalStorage::save("forms", again);
+        restart(Ending::Crash);
+        EXPECT_EQ(GlobalStorage::load("forms"), again);
     }
 }
 

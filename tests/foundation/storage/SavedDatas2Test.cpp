@@ -1,6 +1,7 @@
 #include "foundation/storage/SavedDatas2.h"
 
 #include "foundation/storage/DeviceIdentifier.h"
+#include "foundation/storage/SavedDataQueue.h"
 #include "foundation/storage/StorageNotice.h"
 #include "runtime/host/Application.h"
 #include "runtime/io/KeyValueStore.h"
@@ -177,6 +178,47 @@ TEST_F(SavedDatas2Test, WithoutAnyFileValuesAreServedFromMemory) {
     ASSERT_TRUE(waitUntil([&] { return log().contains("not kept in this run"); }));
     EXPECT_EQ(SavedDatas2::load("id"), "value");
     EXPECT_FALSE(SavedDatas2::load("other").isValid());
+}
+
+TEST_F(SavedDatas2Test, ALargeValueIsReadFromTheDiskOnceWrittenAndTheOldestGiveWayToTheBound) {
+    service<SavedDataLimits>().mostBytes = 1 << 20;
+    const QByteArray large(300 * 1024, 'x');
+    for (int i = 0; i < 6; ++i) {
+        SavedDatas2::save(QString::number(i),
+                          QByteArray(large).replace(0, 1, QByteArray::number(i)));
+        ASSERT_TRUE(waitForWrite(QString::number(i)));
+    }
+    SavedDatas2::save("small", QString("{}"));
+    ASSERT_TRUE(waitForWrite("small"));
+    // What is no longer held in memory is what the working copy holds.
+    openWorkingCopy().execute({"update SAVED_DATA set VALUE = 'on the disk' where ID == '5'"});
+    EXPECT_EQ(SavedDatas2::load("5"), "on the disk");
+    EXPECT_EQ(SavedDatas2::load("small"), "{}");
+
+    const auto kept = [] {
+        QStringList ids;
+        for (const QString& id : {"0", "1", "2", "3", "4", "5", "small"}) {
+            if (SavedDatas2::load(id).isValid())
+                ids.append(id);
+        }
+        return ids.join(u' ');
+    };
+    EXPECT_EQ(kept(), "3 4 5 small") << "the oldest went first";
+    EXPECT_LE(file("updatedSaves2").size(), (1 << 20) + 400 * 1024);
+    restart();
+    EXPECT_EQ(kept(), "3 4 5 small");
+    EXPECT_LE(file("saves3").size(), (1 << 20) + 400 * 1024);
+
+    // Written all at once, as when the application goes to the background, they take no more.
+    service<SavedDataLimits>().mostBytes = 1 << 20;
+    service<Application>().setActive(true);
+    for (int i = 0; i < 6; ++i)
+        SavedDatas2::save("later " + QString::number(i), large);
+    service<Application>().setActive(false);
+    restart(Ending::Crash);
+    EXPECT_TRUE(SavedDatas2::load("later 5").isValid());
+    EXPECT_FALSE(SavedDatas2::load("later 2").isValid());
+    EXPECT_LE(file("updatedSaves2").size(), (1 << 20) + 400 * 1024);
 }
 
 TEST_F(SavedDatas2Test, ATitleNamesATableOfItsOwnAndCannotCarrySql) {

@@ -147,6 +147,37 @@ TEST_F(HttpTest, WhatIsCutShortOrIsNotHttpIsNoReply) {
     }
 }
 
+TEST_F(HttpTest, AReplyIsTakenOnlyWithinItsLimitAndABombIsNotUnpacked) {
+    const auto deflated = [](const QByteArray& bytes) { return qCompress(bytes).sliced(4); };
+    const QByteArray text = QByteArray("{\"a\":1}").repeated(20'000);
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n100000\r\n" +
+                               QByteArray(0x100000, 'x') + "\r\n100000\r\n" +
+                               QByteArray(0x100000, 'x') + "\r\n0\r\n\r\n";
+    struct Case {
+        const char* what;
+        QByteArray reply;
+        bool taken;
+    };
+    for (const auto& [what, bytes, taken] :
+         {Case{"a bomb",
+               answer(200, deflated(QByteArray(64 << 20, '\0')), "Content-Encoding: deflate"),
+               false},
+          Case{"too long", answer(200, QByteArray(3 << 20, 'x')), false},
+          Case{"too long without a length", chunked, false},
+          Case{"packed within the limit", answer(200, deflated(text), "Content-Encoding: deflate"),
+               true}}) {
+        SCOPED_TRACE(what);
+        server.replies = {bytes};
+        HttpRequest request{server.url()};
+        request.largestReply = 1 << 20;
+        const HttpReply result = fetch(request);
+        EXPECT_EQ(result.ok(), taken);
+        EXPECT_EQ(result.tooLarge, !taken);
+        EXPECT_EQ(result.body, taken ? text : QByteArray());
+        EXPECT_LE(loaded, 1 << 20);
+    }
+}
+
 TEST_F(HttpTest, RefusesOtherSchemesAndSmuggledHeaders) {
     File(scratchPath("local")).write("private");
     EXPECT_EQ(fetch({File(scratchPath("local")).url()}).status, 0);

@@ -50,8 +50,10 @@ TEST_F(FilledFormsTest, ListsAndCountsTheTodosFormsOrAllOfThem) {
     tap(find<FilledFormsLink>());
     EXPECT_EQ(pageId(), "saved_forms_page");
 
+    // The row follows its form while the page stays open.
     server.behave();
     pass(61'000);
+    EXPECT_EQ(rows(), "1 2 1");
     tapNamed("saved_forms_full_page");
     EXPECT_EQ(rows(), "1 2 1 1");
     EXPECT_EQ(counts(), "3 1");
@@ -83,6 +85,7 @@ TEST_F(FilledFormsTest, AFormIsBusyUntilTheServerHoldsEveryFileOfIt) {
     pass(301'000);
     ASSERT_TRUE(archived().at(1)->files.empty());
     EXPECT_EQ(received(fillId + "/10109.jpg").read(), "photograph");
+    EXPECT_EQ(rows(), "1 1") << "the page was open all the while";
     pressBack();
     tapNamed("saved_forms_full_page");
     EXPECT_EQ(rows(), "1 1");

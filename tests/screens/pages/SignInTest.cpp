@@ -77,6 +77,10 @@ TEST_F(SignInTest, ADisabledAccountIsToldSoAndNotThatItsPasswordIsWrong) {
         {"fa", envelope(2, R"([{"Type":1,"Message":"  "}])"), "member_is_disabled"},
         {"fa", envelope(1, R"([{"Type":1,"Message":"غیرفعال"}])"), "user_name_or_pass_is_wrong"},
         {"en", envelope(2, "[]"), "This account has been disabled."},
+        // The server speaks one language; the application knows the state in each.
+        {"en", std::nullopt, "This account has been disabled."},
+        {"fa", envelope(2, R"([{"Type":1,"Message":"This account is disabled."}])"),
+         "member_is_disabled"},
         {"en", envelope(1, "[]"), "The user name or password is wrong."},
     };
     bool launched = false;

@@ -2,11 +2,15 @@
 // person.
 
 #include "content/pages/Contents.h"
+#include "foundation/display/Obj.h"
+#include "foundation/stage/StageManager.h"
 #include "runtime/text/StaticText.h"
 #include "runtime/text/TextField.h"
 #include "screens/questions/InterviewTest.h"
+#include "shell/containers/TitleManager.h"
 #include "support/FakeCamera.h"
 #include "support/FriBidiOrder.h"
+#include "widgets/elements/TitleText.h"
 #include "widgets/fields/PopField.h"
 
 #include <QJsonArray>
@@ -86,6 +90,9 @@ TEST_P(EnglishMode, WhatTheApplicationSaysAroundAPersianFormIsEnglish) {
     tapNamed("attach_mc");
     EXPECT_TRUE(dialogShows("Choose the kind of file."));
     dialogIsEnglish();
+    const auto close = find("cancel_mc");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->visible()) << "It closes the dialog in every language";
     saveShot(QStringLiteral("english-%1-attach").arg(GetParam().width()));
     tapDialogButton("Camera");
     ASSERT_TRUE(waitUntil([&] { return dialogShows("Your photograph has been received."); }));
@@ -103,6 +110,29 @@ TEST_P(EnglishMode, TheDateFieldNamesItsPartsInEnglish) {
         EXPECT_FALSE(label->text().contains(persianLetter)) << label->text().toStdString();
 }
 
+TEST_P(EnglishMode, TheTitleStandsInTheMiddleClearOfTheDate) {
+    launchAndSignIn();
+    saveShot(QStringLiteral("english-%1-title").arg(GetParam().width()));
+    const auto field = Obj::findThisClass<TitleText>(find<TitleManager>(), true)
+                           ->getChildByName<TextField>("text_txt");
+    ASSERT_EQ(field->text(), "Dashboard");
+    const double left = field->localToGlobal(field->charBoundaries(0)->topLeft()).x();
+    const double right = field->localToGlobal(field->charBoundaries(8)->topRight()).x();
+    EXPECT_NEAR((left + right) / 2, StageManager::stageVisibleArea().center().x(), 2);
+    EXPECT_GT(left, find("top_left_menu_css")->getBounds().right());
+}
+
+TEST_P(EnglishMode, ThePreviousQuestionIsNoSecondBack) {
+    sample.add(Single, 1);
+    sample.add(Single, 1);
+    begin();
+    next();
+    saveShot(QStringLiteral("english-%1-previous").arg(GetParam().width()));
+    EXPECT_TRUE(findText("Previous", find("preve_mc")));
+    EXPECT_FALSE(findText("Back", find("preve_mc")));
+    EXPECT_TRUE(findText("Back", find("backButtonDispatcher")));
+}
+
 TEST_P(EnglishMode, TheLocationPageHasATitle) {
     launchAndSignIn();
     openTodo(11);
@@ -112,7 +142,8 @@ TEST_P(EnglishMode, TheLocationPageHasATitle) {
     EXPECT_EQ(barTitle(), "Choose the zone and block");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EnglishMode, testing::Values(QSize(1024, 768), QSize(2340, 1080)),
+INSTANTIATE_TEST_SUITE_P(Screens, EnglishMode,
+                         testing::Values(QSize(1024, 768), QSize(1280, 800), QSize(2340, 1080)),
                          [](const auto& each) { return std::to_string(each.param.width()); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // Whatever happens during an interview, what was answered reaches the server, once and unchanged.
 
 #include "media/camera/DeviceImage.h"
+#include "media/recorder/SoundRecorder.h"
 #include "runtime/device/SystemFacts.h"
 #include "screens/questions/DentalItem.h"
 #include "screens/questions/InterviewTest.h"
@@ -10,6 +11,8 @@
 #include "widgets/picker/FileBrowser2.h"
 
 #include <QDir>
+#include <QUrl>
+#include <QtEndian>
 
 namespace tavelin {
 namespace {
@@ -263,8 +266,8 @@ TEST_F(KeepingAnswers, APhotographThatTheDiskRefusesIsNotCalledReceived) {
 }
 
 /// A recording is written as its question is left, the last one before the question whether to
-/// submit, and a failure is told then, once, while the answer can be recorded again.
-TEST_F(KeepingAnswers, ARecordingThatTheDiskRefusesIsToldOnceWhileItCanBeRecordedAgain) {
+/// submit, and a failure is told then, while the answer can be recorded again.
+TEST_F(KeepingAnswers, ARecordingThatTheDiskRefusesIsToldWhileItCanBeRecordedAgain) {
     auto& disk = FaultyFileWrites::install();
     for (int i = 0; i < 2; ++i)
         sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
@@ -286,22 +289,84 @@ TEST_F(KeepingAnswers, ARecordingThatTheDiskRefusesIsToldOnceWhileItCanBeRecorde
     EXPECT_EQ(receivedFiles(), (QStringList{"1.wav", "2.wav", "form.json"}));
 }
 
-/// The attachment folder cannot be made: each recording is told of once, and the form goes.
-TEST_F(KeepingAnswers, ARecordingThatCannotBeStoredDoesNotHoldTheAnswersBack) {
+/// The attachment folder cannot be made. Every loss of the recording is told, each time, and the
+/// form goes all the same.
+TEST_F(KeepingAnswers, ARecordingThatCannotBeStoredIsToldEachTimeAndDoesNotHoldTheAnswersBack) {
     sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
     begin();
     tap(option(0));
     const QString files = options().storageDir + "/formFilesFolder";
     QDir(files).removeRecursively();
     File(files).write("no folder");
+    const auto refused = [&](const QString& advice) {
+        return dialogShows(recordingOf(1) + u'\n' + text("storage_refused") + u'\n' + text(advice));
+    };
     next();
-    EXPECT_TRUE(dialogShows(recordingOf(1) + u'\n' + text("storage_refused") + u'\n' +
-                            text("record_again")));
+    EXPECT_TRUE(refused("record_again"));
     tapDialogButton("back");
-    submit();
+    EXPECT_FALSE(PopMenu1::isOpen()) << "It is recorded again, and not left yet";
+    next();
+    EXPECT_TRUE(refused("recording_kept"));
+    tapDialogButton("back");
+    EXPECT_TRUE(dialogShows("questions_finished_save_it"));
+    tapDialogButton("yes");
+    EXPECT_TRUE(refused("recording_goes_without"));
+    EXPECT_EQ(pageId(), "form_page");
+    tapDialogButton("back");
     EXPECT_EQ(receivedAnswers(), QStringList{"1:101:"});
     EXPECT_EQ(pageId(), "form_detail_page");
     EXPECT_FALSE(PopMenu1::isOpen());
+}
+
+/// The attachments' folder is full while a question in the middle is recorded, and after it: the
+/// member is told at each Next, records again as told, and hears of the loss once more as the form
+/// goes.
+TEST_F(KeepingAnswers, EveryRecordingThatIsLostIsToldBeforeTheFormGoes) {
+    auto& disk = FaultyFileWrites::install();
+    sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
+    sample.add(Single, 1);
+    begin();
+    disk.failFilesNamed(archived().front()->fillId());
+    next();
+    EXPECT_TRUE(reportsFailure(recordingOf(1), "record_again"));
+    tapDialogButton("back");
+    previous();
+    next();
+    EXPECT_TRUE(reportsFailure(recordingOf(1), "recording_kept"));
+    saveShot("recording-kept");
+    tapDialogButton("back");
+    submit();
+    EXPECT_TRUE(reportsFailure(recordingOf(1), "recording_goes_without"));
+    EXPECT_EQ(pageId(), "form_page");
+    tapDialogButton("back");
+    EXPECT_EQ(pageId(), "form_detail_page");
+    EXPECT_EQ(receivedFiles(), QStringList{"form.json"});
+}
+
+/// After no to submitting, the member is still at the last question, and it is recorded on: what
+/// it kept stays, and what follows is stored after it as one recording.
+TEST_F(KeepingAnswers, AfterNoTheLastQuestionRecordsOnBehindWhatItKept) {
+    sample.add(Single, 1)->Item->IsVoiceRecordingEnabled = true;
+    begin();
+    pass(2000);
+    next();
+    EXPECT_TRUE(dialogShows("questions_finished_save_it"));
+    ASSERT_EQ(archived().front()->files.size(), 1);
+    const QByteArray kept =
+        File(QUrl(archived().front()->files.front()->_local_file_location).toLocalFile()).read();
+    ASSERT_GT(kept.size(), 2 * 88200);
+    tapDialogButton("no");
+    EXPECT_TRUE(SoundRecorder::isRecording());
+    pass(3000);
+    submit();
+    pass(2000);
+    const QByteArray wave =
+        File(scratchPath("received/" + server.receivedForms().firstKey() + "/1.wav")).read();
+    ASSERT_GT(wave.size(), kept.size());
+    EXPECT_EQ(qFromLittleEndian<quint32>(wave.constData() + 40), quint32(wave.size() - 44));
+    EXPECT_EQ(qFromLittleEndian<quint32>(wave.constData() + 4), quint32(wave.size() - 8));
+    EXPECT_TRUE(wave.mid(44).startsWith(kept.mid(44))) << "What was kept comes first";
+    EXPECT_GE(wave.size() - kept.size(), 3 * 88200) << "and the three seconds after it follow";
 }
 
 TEST_F(KeepingAnswers, ALatePhotographGoesToItsOwnQuestionAndSparesAnOpenDialog) {
@@ -339,6 +404,24 @@ TEST_F(KeepingAnswers, WithoutACameraNothingIsAttachedOutsideADebugRun) {
     waitForDialog();
     EXPECT_TRUE(dialogShows("photo_received"));
     EXPECT_EQ(archived().front()->files.size(), 1) << "the shipped picture, in a debug run";
+}
+
+TEST_F(KeepingAnswers, AMemberWhoseCameraGivesNothingIsToldWhyButACancelIsNotTold) {
+    auto& camera = FakeCamera::install();
+    addQuestionWithFiles();
+    begin();
+    tapAttach("attach_camera");
+    camera.request.onCancel();
+    pass(1000);
+    EXPECT_FALSE(PopMenu1::isOpen());
+
+    tapAttach("attach_camera");
+    camera.request.onFailed("It gives no picture");
+    waitForDialog();
+    EXPECT_TRUE(dialogShows("camera_failed"));
+    tapDialogButton("back");
+    EXPECT_TRUE(archived().front()->files.empty());
+    EXPECT_FALSE(find("lightImage_mc"));
 }
 
 TEST_F(KeepingAnswers, EachQuestionShowsOnlyItsOwnPhotograph) {

@@ -1,3 +1,5 @@
+#include "content/language/Language.h"
+#include "content/pages/Contents.h"
 #include "runtime/host/Application.h"
 #include "server/StandInServer.h"
 #include "shell/ShellTest.h"
@@ -10,9 +12,12 @@ namespace {
 
 constexpr auto storePage = "https://store.example.org/tavelin";
 
-QByteArray replyNaming(const QByteArray& version, const QByteArray& store = storePage) {
+const QString persianNotice = "به‌روز کنید ID، هر ID";
+
+QByteArray replyNaming(const QByteArray& version, const QByteArray& store = storePage,
+                       const QString& notice = persianNotice) {
     return "<version><id>" + version + "</id><url_ios>itms-apps://apps.example.org/1</url_ios>" +
-           "<url_android>" + store + "</url_android><text>Update ID, any ID</text></version>";
+           "<url_android>" + store + "</url_android><text>" + notice.toUtf8() + "</text></version>";
 }
 
 TEST(VersionComparison, PadsOnlyVersionsOfThreeParts) {
@@ -79,7 +84,8 @@ TEST_F(VersionTest, AnOutdatedVersionIsCoveredUntilTheServiceRelents) {
 
     serve(replyNaming("1.1.0"));
     comeBack();
-    EXPECT_EQ(alert().shown, QStringList{"Update ID (org.tavelin.survey), any ID"});
+    EXPECT_EQ(alert().shown,
+              QStringList{"به‌روز کنید ID (org.tavelin.survey)، هر ID"});
     EXPECT_TRUE(staysCovered());
     EXPECT_TRUE(launcher().opened.isEmpty());
     advance(1000);
@@ -92,6 +98,35 @@ TEST_F(VersionTest, AnOutdatedVersionIsCoveredUntilTheServiceRelents) {
     driver().tap({500, 400});
     EXPECT_EQ(launcher().opened.size(), 2);
     EXPECT_EQ(shownId(), "a");
+}
+
+// The service speaks one language, and the application knows what its notice means in each.
+TEST_F(VersionTest, TheNoticeIsInTheLanguageShown) {
+    const struct {
+        const char* language;
+        QString notice;
+        QString shown;
+    } cases[] = {
+        {"fa", persianNotice, "به‌روز کنید ID (org.tavelin.survey)، هر ID"},
+        {"en", persianNotice,
+         "A new version of the application is available. Install it to go on working."},
+        {"fa", "Update ID, any ID",
+         "نسخهٔ تازه‌ای از برنامه آماده است. برای ادامهٔ "
+         "کار "
+         "آن "
+         "را "
+         "نصب "
+         "کنید."},
+    };
+    startAndCheck();
+    for (const auto& [language, notice, shown] : cases) {
+        SCOPED_TRACE(shown.toStdString());
+        Contents::lang().changeLanguage(language);
+        alert().shown.clear();
+        serve(replyNaming("1.1.0", storePage, notice));
+        comeBack();
+        EXPECT_EQ(alert().shown, QStringList{shown});
+    }
 }
 
 TEST_F(VersionTest, AVerdictThatIsWithdrawnAtOnceLeavesNoCover) {

@@ -5,6 +5,9 @@
 #include "support/FaultyFileWrites.h"
 #include "survey/SurveyTest.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace tavelin {
 
 namespace {
@@ -277,6 +280,50 @@ TEST_F(FeedbackArchiveTest, AFormThatTheServerTookFromMemoryCountsAsKeptOnceItHa
         launch();
         passSeconds(2);
         EXPECT_EQ(received(fillId + "/2.jpg").read(), "photograph");
+    }
+}
+
+/// Two forms wait in the archive; the server takes them while the stores cannot be written, and in
+/// one round nothing else either, the marks that would say so included. Another load of the
+/// member's archive in that run, as a sign-in again brings, sends neither again; with the marks on
+/// the disk, neither goes in a later run either.
+TEST_F(FeedbackArchiveTest, AFormThatTheServerTookIsNeverSentAgainWhateverTheDiskHolds) {
+    const auto submissions = [&] {
+        std::map<QString, int> counts;
+        for (const ServerRequest& request : server.requests(submitForms)) {
+            for (const QJsonValue form : QJsonDocument::fromJson(request.body).array())
+                ++counts[form["FormFill"]["DeviceUniqueId"].toString()];
+        }
+        return counts;
+    };
+    for (const bool marksFit : {false, true}) {
+        SCOPED_TRACE(marksFit);
+        server.misbehave({Fault::Offline});
+        const std::map<QString, int> once{{finishForm("one"), 1}, {finishForm("two"), 1}};
+        FaultyFileWrites& disk = FaultyFileWrites::install();
+        if (marksFit)
+            disk.failFilesNamed("MyGlobalStorage");
+        else
+            disk.failFrom(1);
+        server.behave();
+        server.forgetRequests();
+        forms()->userChanged(uIdAuth);
+        passSeconds(2);
+        ASSERT_EQ(submissions(), once);
+        forms()->userChanged(uIdAuth);
+        passSeconds(70);
+        EXPECT_EQ(submissions(), once);
+        if (!marksFit) {
+            FaultyFileWrites::install();
+            continue;
+        }
+        restart(Ending::Crash);
+        FaultyFileWrites::install();
+        launch();
+        passSeconds(70);
+        EXPECT_EQ(submissions(), once);
+        for (const Ref<LocalArchivedFeedback>& entry : archived())
+            EXPECT_TRUE(entry->isSent);
     }
 }
 

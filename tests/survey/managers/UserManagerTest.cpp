@@ -86,8 +86,12 @@ TEST_F(UserManagerTest, AReplyWithoutAMemberSignsNobodyInAndSpoilsNothing) {
     launchAndListen();
     signIn();
     users()->logoutUser();
+    // Ids that would break the headers of every later request, or name stored entries oddly.
     for (const char* model :
-         {"{}", "null", R"({"Member":{"UId":null,"UIdAuth":null}})", R"({"Member":null})"}) {
+         {"{}", "null", R"({"Member":{"UId":null,"UIdAuth":null}})", R"({"Member":null})",
+          R"({"Member":{"UId":"a\r\nX-Injected: 1","UIdAuth":"b"}})",
+          R"({"Member":{"UId":"a","UIdAuth":"b\n"}})", R"({"Member":{"UId":"a b","UIdAuth":"b"}})",
+          R"({"Member":{"UId":"../a","UIdAuth":"b\u0000"}})"}) {
         takeHeard();
         answerWith("members/signin", model);
         signIn("reza", "guess");
