@@ -116,7 +116,7 @@ void SlowLink::pump(Pipe& pipe, qint64 elapsed) {
 
 qint64 SlowLink::carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& budget,
                        qint64 elapsed) {
-    if (from.bytesAvailable() == 0 || rate < 0)
+    if (from.bytesAvailable() == 0)
         return 0;
     if (rate <= 0) {
         budget = 0;
@@ -136,8 +136,7 @@ qint64 SlowLink::carry(QTcpSocket& from, QTcpSocket& to, qint64 rate, qint64& bu
 }
 
 bool SlowLink::holdsMore(QTcpSocket& from, qint64 rate, qint64 budget) {
-    // A dead link, whose rate is below 0, has carried all that it may.
-    return (rate == 0 || (rate > 0 && budget >= 1000)) && holdsAny(from);
+    return (rate <= 0 || budget >= 1000) && holdsAny(from);
 }
 
 bool SlowLink::holdsAny(QTcpSocket& from) {

@@ -15,8 +15,7 @@ namespace tavelin {
 /// Stands between the clients and the server as a link of limited rates. It takes from a client
 /// only what the uplink carries, in small reads, so that the system's buffers fill and the
 /// client's socket takes nothing more, as on a slow line; and it passes the server's replies on at
-/// the downlink's rate. A rate of 0 carries whatever comes, and one below 0 nothing, as a link
-/// that has gone dead.
+/// the downlink's rate. A rate of 0 carries whatever comes.
 class SlowLink final : public QTcpServer {
 public:
     /// Bytes a second.

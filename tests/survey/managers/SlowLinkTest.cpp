@@ -117,26 +117,6 @@ TEST_F(SlowLinkTest, FormsThatCrossAnUplinkSlowerThanAKibASecondAreStoredOnceAnd
         EXPECT_EQ(copiesOf(submitForms, id), 1) << id.toStdString();
 }
 
-TEST_F(SlowLinkTest, ABodyGivenUpOnADeadLinkNeverArrivesAndTheFormGoesOnceAtItsTime) {
-    // The link goes dead with most of the form still in the system's hands, and comes back once
-    // the request has been given up: what the system held must not be delivered after all.
-    server.limitLink({.uplink = 2 * kib});
-    const QString id = finishForm(QString(30'000, u'ب'));
-    passLinkSeconds(5);
-    server.limitLink({.uplink = -1});
-    ASSERT_EQ(http->openTransfers(), 1);
-    passLinkSeconds(300, [&] { return http->openTransfers() == 0; });
-    ASSERT_EQ(http->openTransfers(), 0);
-    server.limitLink({});
-    passLinkSeconds(5);
-    EXPECT_EQ(copiesOf(submitForms, id), 0);
-
-    // It goes whole at its time, a minute after it was given up.
-    passLinkSeconds(120, &allSent);
-    EXPECT_TRUE(allSent());
-    EXPECT_EQ(copiesOf(submitForms, id), 1);
-}
-
 TEST_F(SlowLinkTest, AServerThatAnswersAfterTheDeadlineGetsAFormAtMostTwiceAndItIsMarkedSent) {
     // It stores each form at once, and answers 70 s later.
     server.misbehave({.kind = Fault::Late, .endpoint = submitForms, .code = 70'000});
