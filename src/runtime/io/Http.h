@@ -46,7 +46,8 @@ struct HttpRequest {
     /// the whole body is on its way, the answer is awaited for the deadline rather than for
     /// `Http::stallTimeout`.
     bool isUpload = false;
-    /// Milliseconds after which the request ends as no reply whatever it has moved. Zero for the
+    /// Milliseconds after which the request ends as no reply whatever it has moved, counted, as the
+    /// deadline is, from when it reaches a connection. Zero for the
     /// longer of `Http::longestTransfer` and the deadline plus a second for each
     /// `Http::slowestRate` bytes that it is known to move: its body, and the length that the reply
     /// announces for a body that is kept.
@@ -87,13 +88,16 @@ public:
 /// once it passes the request's limit, or once it has passed `packedSafetyThreshold` unpacked at
 /// a ratio that only a decompression bomb reaches. A transfer that is cut short, makes no progress
 /// for `stallTimeout` on the runtime's clock, or outlives its request's deadline or its upper bound
-/// ends as no reply. Silence counts only once the request has reached a connection (a request that
-/// waits behind others to the same server has not), and only when nothing can still be on its way:
-/// bytes that the socket took may still be crossing a slow link, and are granted the time that they
-/// need at `slowestRate`. An upload that is wholly on its way meets no silence rule, only its
-/// deadline. A redirect to another host is followed without the request's headers and never with
-/// its body; one from https to http is not followed. A POST can reach the server more than once,
-/// because Qt repeats it when a connection closes unanswered.
+/// ends as no reply. Silence, the deadline and the upper bound count only once the request has
+/// reached a connection (a request that waits behind others to the same server has not), and
+/// silence only when nothing can still be on its way: bytes that the socket took may still be
+/// crossing a slow link, and are granted the time that they need at `slowestRate`, or, where the
+/// system tells what it still holds, for as long as the link goes on carrying them. An upload that
+/// is wholly on its way meets no silence rule, only its deadline. A body that is given up, by a
+/// limit or by destroying the transfer, has its connection reset where the system allows, so that
+/// what it held is not delivered after all. A redirect to another host is followed without the
+/// request's headers and never with its body; one from https to http is not followed. A POST can
+/// reach the server more than once, because Qt repeats it when a connection closes unanswered.
 class Http {
 public:
     /// A server that has taken the connection and then sends nothing for this long, once what was

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Services.h"
+#include "runtime/io/SendQueue.h"
 
 #include <QNetworkAccessManager>
 
@@ -75,8 +76,6 @@ QtHttpTransfer::QtHttpTransfer(QNetworkAccessManager& network, HttpConnections& 
         failLater("A header holds a line break");
     else
         start(network);
-    started_ = service<Clock>().elapsed();
-    watchDeadline();
 }
 
 QtHttpTransfer::~QtHttpTransfer() {
@@ -95,8 +94,7 @@ void QtHttpTransfer::start(QNetworkAccessManager& network) {
     // A request that waits for a connection, behind others to the same server, has not yet met
     // the server's silence.
     failure_.stop();
-    const QString server = url_.scheme() + "://" + url_.host() + ':' +
-                           QString::number(url_.port(url_.scheme() == "https" ? 443 : 80));
+    const QString server = url_.scheme() + "://" + url_.host() + ':' + QString::number(port());
     place_ = connections_.join(server, [this] { reachedConnection(); });
 
     // Queued, so that a call-back may cancel the transfer without pulling it from under Qt.
@@ -136,7 +134,32 @@ void QtHttpTransfer::wrote(qint64 sent) {
     // system holds hundreds of KiB, and they drain at the link's rate.
     drained_ = std::max(drained_, service<Clock>().elapsed()) + bytes * 1000 / Http::slowestRate;
     reachedConnection();
+    if (!carriage_.isRunning())
+        carriage_.startRepeating(carriagePeriod, unowned([this] { watchCarriage(); }));
     callbacks_.sent({sent_, request_.body.size()});
+}
+
+void QtHttpTransfer::watchCarriage() {
+    const std::optional<qint64> held = SendQueue::held(url_.host(), port());
+    // Where the system does not tell, the estimate at the slowest rate stands alone.
+    if (!held || answering_)
+        return carriage_.stop();
+    // What the link carries on may be another request's to the same server, which only lengthens
+    // the wait. A body that moves, however slowly, is not given up: the silence and the wait for
+    // the answer count from when the link last carried it.
+    const bool carried = lastHeld_ && *held < *lastHeld_;
+    lastHeld_ = *held;
+    if (*held == 0 && sent_ >= request_.body.size())
+        carriage_.stop();
+    if (carried) {
+        // The deadline's timer finds the later time when it comes.
+        drained_ = std::max(drained_, service<Clock>().elapsed());
+        reachedConnection();
+    }
+}
+
+quint16 QtHttpTransfer::port() const {
+    return quint16(url_.port(url_.scheme() == "https" ? 443 : 80));
 }
 
 void QtHttpTransfer::watchForStall() {
@@ -151,13 +174,17 @@ void QtHttpTransfer::watchForStall() {
 }
 
 void QtHttpTransfer::watchDeadline() {
+    // A request that waits for a connection, behind others to the same server, has not yet been
+    // sent: neither its deadline nor its upper bound counts yet.
+    if (!reached_)
+        return;
     const qint64 now = service<Clock>().elapsed();
-    const qint64 taken = now - started_;
+    const qint64 taken = now - *reached_;
     const qint64 longest = upperBound();
     if (taken >= longest)
         return finish({.error = "The transfer took longer than any may"});
     qint64 next = longest - taken;
-    if (request_.deadline > 0 && reached_) {
+    if (request_.deadline > 0) {
         // The answer to a whole body is awaited for the deadline once the body can have arrived.
         const qint64 allowed =
             std::max(*reached_ + request_.deadline + moved_ * 1000 / Http::slowestRate,
@@ -181,6 +208,7 @@ qint64 QtHttpTransfer::upperBound() const {
 
 void QtHttpTransfer::headersArrived() {
     answering_ = true;
+    carriage_.stop();
     reachedConnection();
     announced_ = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (HttpReply{reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()}.ok())
@@ -259,6 +287,7 @@ void QtHttpTransfer::failLater(const QString& reason) {
 void QtHttpTransfer::finish(const HttpReply& reply) {
     failure_.stop();
     deadline_.stop();
+    carriage_.stop();
     dropReply();
     request_ = {};
     received_.clear();
@@ -271,6 +300,10 @@ void QtHttpTransfer::dropReply() {
     if (!reply)
         return;
     QObject::disconnect(reply, &QNetworkReply::uploadProgress, reply, nullptr);
+    // A body given up must not reach the server after all, from what the system still holds,
+    // and be stored there while it counts here as not sent.
+    if (reply->isRunning() && sent_ > 0)
+        SendQueue::discardOnClose(url_.host(), port());
     reply->abort();
     reply->deleteLater();
 }

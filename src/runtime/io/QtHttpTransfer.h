@@ -24,6 +24,9 @@ private:
     /// The request has met a connection: from now on the server's silence and the deadline count.
     void reachedConnection();
     void wrote(qint64 sent);
+    /// Follows what the link carries of the body, while the system holds some of it.
+    void watchCarriage();
+    quint16 port() const;
     void watchForStall();
     void watchDeadline();
     qint64 upperBound() const;
@@ -50,15 +53,18 @@ private:
     int redirects_ = 0;
     /// The server has begun to answer the request of this hop.
     bool answering_ = false;
-    /// Over all redirects: when the request was handed over, when it first met a connection, and
-    /// what it has sent and received since.
-    qint64 started_ = 0;
+    /// Over all redirects: when the request first met a connection, and what it has sent and
+    /// received since.
     std::optional<qint64> reached_;
     qint64 moved_ = 0;
     /// When what has been written can have reached the server, even at the slowest rate.
     qint64 drained_ = 0;
+    /// What the system held of the bytes written to this server at the last look.
+    std::optional<qint64> lastHeld_;
     Timer failure_;
     Timer deadline_;
+    Timer carriage_;
+    static constexpr qint64 carriagePeriod = 1000;
 };
 
 } // namespace tavelin

@@ -79,7 +79,7 @@ void DashboardPage::refresh() {
         if (std::exchange(showsProject_, false))
             showList();
         conceal(refresh_);
-        return Manager::todoManager()->startUpdating();
+        return Manager::todoManager()->askAgain();
     }
     conceal(refresh_);
     conceal(list_);
@@ -87,7 +87,7 @@ void DashboardPage::refresh() {
     conceal(busy_);
     reveal(busy_);
     stale_->setVisible(false);
-    Manager::todoManager()->startUpdating();
+    Manager::todoManager()->askAgain();
 }
 
 void DashboardPage::showList() {

@@ -27,6 +27,8 @@ void QuestionPicture::show(const RecordList<BinaryDataLiteViewModel>& files) {
     icon_->waitToLoad();
     // Or it would offer an earlier question's picture until this one is there.
     big_->waitToLoad();
+    // The picture of the question that was on screen before is of no more use.
+    service_file_->cansel();
     service_file_->load(files.front()->UId);
 }
 

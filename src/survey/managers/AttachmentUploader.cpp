@@ -1,6 +1,8 @@
 #include "survey/managers/AttachmentUploader.h"
 
 #include "foundation/files/FileManager.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Services.h"
 
 namespace tavelin {
 
@@ -18,7 +20,7 @@ void moveToEnd(RecordList<Local_ProjectFormFillFileViewModel>& files,
 
 void AttachmentUploader::pass() {
     for (const Entry& entry : archive_->entries) {
-        if (entry->isSent && !entry->files.empty() && !hasTurn(entry))
+        if (entry->isSent && !entry->files.empty() && !hasTurn(entry) && !rests(entry))
             waiting_.push_back(entry);
     }
     startWaiting();
@@ -32,10 +34,28 @@ void AttachmentUploader::cancel() {
 }
 
 bool AttachmentUploader::hasTurn(const Entry& entry) const {
-    const auto resting = resting_.find(entry->fillId());
     return sending_.contains(entry->fillId()) ||
-           (resting != resting_.end() && resting->second.isRunning()) ||
            std::find(waiting_.begin(), waiting_.end(), entry) != waiting_.end();
+}
+
+bool AttachmentUploader::rests(const Entry& entry) {
+    const auto counted = counts_->files.find(entry->fillId());
+    if (counted == counts_->files.end() || !counted->second.restUntil)
+        return false;
+    const qint64 left = *counted->second.restUntil - service<Clock>().elapsed();
+    if (left <= 0) {
+        counted->second.restUntil.reset();
+        return false;
+    }
+    // The rest outlives an uploader of an earlier sign-in.
+    if (Timer& timer = resting_[entry->fillId()]; !timer.isRunning()) {
+        timer.startOnce(left, {this, [this, entry] {
+                                   counts_->files[entry->fillId()].restUntil.reset();
+                                   waiting_.push_back(entry);
+                                   startWaiting();
+                               }});
+    }
+    return true;
 }
 
 bool AttachmentUploader::mayReadFiles() {
@@ -99,22 +119,20 @@ void AttachmentUploader::accepted(const Entry& entry, const LocalFile& file) {
     if (sending_.at(entry->fillId())->myFileList.front()->deleteMe())
         std::erase(entry->files, file);
     sending_.erase(entry->fillId());
-    failures_.erase(entry->fillId());
+    counts_->files.erase(entry->fillId());
     pass();
 }
 
 void AttachmentUploader::failed(const Entry& entry, const LocalFile& file) {
     moveToEnd(entry->files, file);
     sending_.erase(entry->fillId());
-    size_t& failures = failures_[entry->fillId()];
-    if (++failures < entry->files.size()) {
+    UploadCounts::Files& counted = counts_->files[entry->fillId()];
+    if (++counted.failures < entry->files.size()) {
         waiting_.push_back(entry);
     } else {
-        failures = 0;
-        resting_[entry->fillId()].startOnce(retryDelay, {this, [this, entry] {
-                                                             waiting_.push_back(entry);
-                                                             startWaiting();
-                                                         }});
+        counted.failures = 0;
+        counted.restUntil = service<Clock>().elapsed() + retryDelay;
+        rests(entry);
     }
     startWaiting();
 }

@@ -32,23 +32,28 @@ FeedbackManager::FeedbackManager(qint64 resendRate)
 void FeedbackManager::userChanged(const QString& userUniqueId) {
     recorder_->stop();
     recorder_->forget();
-    // The member whose forms are on their way signs in again: cut off, a body may reach the server
-    // all the same, and would go again at once beside it.
-    if (uploader_ && userUniqueId == memberId_ && uploader_->isSending()) {
+    // The same member signs in again: what is on its way goes on, and what was counted stands, so
+    // that a form whose request has just failed waits for its time. Cut off, a body may reach the
+    // server all the same.
+    if (uploader_ && userUniqueId == memberId_) {
         keeping_->now();
         archive_->store();
         uploader_->renewIds();
         return uploader_->restart();
     }
     memberId_ = userUniqueId;
+    // Another member's archive: the one place that cuts the uploads under way.
     if (uploader_)
         uploader_->cancel();
     keeping_->now();
     archive_->store();
     archive_ = make<FeedbackArchive>(userUniqueId);
     settleFormOfEarlierRun();
+    Ref<UploadCounts>& counts = uploadCounts_[userUniqueId];
+    if (!counts)
+        counts = make<UploadCounts>();
     uploader_ =
-        make<FeedbackUploader>(archive_, resendRate_, Callback<>(this, [this] {
+        make<FeedbackUploader>(archive_, counts, resendRate_, Callback<>(this, [this] {
                                    dispatchEvent(FeedBackEvent(FeedBackEvent::FEEDBACKS_SUBMITED));
                                }));
     uploader_->restart();

@@ -10,6 +10,8 @@
 #include "survey/records/FormItemGenerationDataViewModel.h"
 #include "survey/records/TodoFormViewModel.h"
 
+#include <map>
+
 namespace tavelin {
 
 /// The member's filled forms: opens and stops them, attaches files and recordings, keeps them on
@@ -32,6 +34,8 @@ public:
 
     /// Stores the archive, loads that member's and uploads what waits in it. A form that an earlier
     /// run left open is stopped first, as left early; one without answers or files is dropped.
+    /// The member whose archive is loaded leaves it loaded, and its uploads as they are, with later
+    /// requests carrying the ids of this sign-in; only another member's cuts what is under way.
     void userChanged(const QString& userUniqueId);
     void userLoggedOut() { userChanged(QStringLiteral("")); }
 
@@ -105,6 +109,8 @@ private:
     qint64 resendRate_;
     Ref<FeedbackArchive> archive_ = make<FeedbackArchive>(QString());
     Ref<FeedbackUploader> uploader_;
+    /// By member: what their uploads have counted, for the whole run.
+    std::map<QString, Ref<UploadCounts>> uploadCounts_;
     /// The unique id of the member whose archive is loaded.
     QString memberId_;
     Ref<QuestionRecorder> recorder_;

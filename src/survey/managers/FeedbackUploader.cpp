@@ -1,17 +1,29 @@
 #include "survey/managers/FeedbackUploader.h"
 
 #include "content/pages/Contents.h"
+#include "runtime/core/Clock.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Services.h"
 #include "survey/rest/ErrorEnum.h"
+#include "survey/rest/RestService.h"
 
 namespace tavelin {
 
-FeedbackUploader::FeedbackUploader(Ref<FeedbackArchive> archive, qint64 resendRate,
-                                   Callback<> onSubmitted)
+namespace {
+
+qint64 now() {
+    return service<Clock>().elapsed();
+}
+
+} // namespace
+
+FeedbackUploader::FeedbackUploader(Ref<FeedbackArchive> archive, Ref<UploadCounts> counts,
+                                   qint64 resendRate, Callback<> onSubmitted)
     : archive_(std::move(archive)),
+      counts_(std::move(counts)),
       resendRate_(resendRate),
       onSubmitted_(std::move(onSubmitted)),
-      attachments_(make<AttachmentUploader>(archive_, service_submit_)) {
+      attachments_(make<AttachmentUploader>(archive_, counts_, service_submit_)) {
     service_submit_->addEventListener(RestEvent::SERVER_RESULT, this, &FeedbackUploader::submitted);
     service_submit_->addEventListener(RestEvent::SERVER_ERROR, this, &FeedbackUploader::refused);
     service_submit_->addEventListener(RestEvent::CONNECTION_ERROR, this,
@@ -24,9 +36,8 @@ qint64 FeedbackUploader::mostBytes() {
 }
 
 void FeedbackUploader::restart() {
-    // Cancelled, a large request on a slow line would start again from nothing at every stop. The
-    // forms of a request that has just failed wait for the next round all the same: a body that
-    // the line still held may yet reach the server, and no form goes in two requests at once.
+    // Cut off, a large request on a slow line would start again from nothing at every stop, and
+    // its body may reach the server all the same. The next request follows its end.
     if (!sending_.empty())
         return;
     const bool anyWaiting =
@@ -44,26 +55,29 @@ void FeedbackUploader::renewIds() {
 
 void FeedbackUploader::cancel() {
     service_submit_->cansel();
-    nextRound_.stop();
+    nextRequest_.stop();
     sending_.clear();
-    tried_.clear();
     attachments_->cancel();
 }
 
 void FeedbackUploader::sendNext() {
+    // One request at a time; the end of the one under way brings the next.
+    if (!sending_.empty())
+        return;
+    const qint64 time = now();
+    const qint64 mostBytes = FeedbackUploader::mostBytes();
     RecordList<ProjectFormFillFormViewModel> batch;
     Ref<ProjectFormFillFormViewModel> single;
     // The brackets of the list, and a comma before each form but the first.
     qint64 bytes = 1;
     bool isFull = false;
-    bool anyWaiting = false;
     for (const Ref<LocalArchivedFeedback>& entry : archive_->entries) {
         if (!entry->awaitsUpload())
             continue;
-        anyWaiting = true;
-        if (tried_.contains(entry->fillId()))
+        const UploadCounts::Form& counted = counts_->forms[entry->fillId()];
+        if (counted.retryAt && *counted.retryAt > time)
             continue;
-        if (alone_.contains(entry->fillId())) {
+        if (counted.alone) {
             if (!single)
                 single = entry->form;
             continue;
@@ -71,7 +85,7 @@ void FeedbackUploader::sendNext() {
         if (isFull)
             continue;
         const qint64 size = sizeOf(*entry) + 1;
-        if (!batch.empty() && bytes + size > mostBytes_) {
+        if (!batch.empty() && bytes + size > mostBytes) {
             isFull = true;
             continue;
         }
@@ -80,22 +94,32 @@ void FeedbackUploader::sendNext() {
     }
     if (batch.empty() && single)
         batch.push_back(single);
-    if (batch.empty()) {
-        if (!anyWaiting)
-            tried_.clear();
-        else if (!nextRound_.isRunning())
-            nextRound_.startOnce(resendRate_, {this, [this] {
-                                                   tried_.clear();
-                                                   sendNext();
-                                               }});
-        return;
-    }
-    sending_.clear();
+    if (batch.empty())
+        return waitForNext(time);
+
+    nextRequest_.stop();
+    int unanswered = 0;
     for (const Ref<ProjectFormFillFormViewModel>& form : batch) {
         sending_.push_back(form->FormFill->DeviceUniqueId);
-        tried_.insert(sending_.back());
+        unanswered = std::max(unanswered, counts_->forms[sending_.back()].unanswered);
     }
+    qint64 wait = RestService::requestDeadline();
+    for (int i = 0; i < unanswered && wait < longestWait * RestService::requestDeadline(); ++i)
+        wait *= 2;
+    service_submit_->setDeadline(wait);
     service_submit_->load(batch);
+}
+
+void FeedbackUploader::waitForNext(qint64 time) {
+    std::optional<qint64> next;
+    for (const Ref<LocalArchivedFeedback>& entry : archive_->entries) {
+        const auto counted = counts_->forms.find(entry->fillId());
+        if (entry->awaitsUpload() && counted != counts_->forms.end() && counted->second.retryAt)
+            next = std::min(next.value_or(*counted->second.retryAt), *counted->second.retryAt);
+    }
+    if (!next)
+        return nextRequest_.stop();
+    nextRequest_.startOnce(std::max<qint64>(*next - time, 0), {this, &FeedbackUploader::sendNext});
 }
 
 void FeedbackUploader::submitted() {
@@ -104,12 +128,11 @@ void FeedbackUploader::submitted() {
         if (entry->awaitsUpload() && accepted.contains(entry->fillId())) {
             entry->isSent = true;
             // A sent form never waits again, and what is kept of it must not grow with the archive.
-            sizes_.erase(entry->fillId());
-            failures_.erase(entry->fillId());
-            alone_.erase(entry->fillId());
+            counts_->sent(entry->fillId());
         }
     }
-    failed();
+    // A stored reply stands in for one that did not come.
+    failed(!service_submit_->replacedAFailure());
     attachments_->pass();
     onSubmitted_();
     sendNext();
@@ -117,7 +140,7 @@ void FeedbackUploader::submitted() {
 
 void FeedbackUploader::refused(const RestEvent& failure) {
     Log::debug(QStringLiteral("The submission failed with code %1").arg(failure.errorCode));
-    failed();
+    failed(true);
     // A form that the server will never take must not hold back the files of those it has taken.
     if (!ErrorEnum::signsOut(failure.errorCode))
         attachments_->pass();
@@ -127,17 +150,22 @@ void FeedbackUploader::refused(const RestEvent& failure) {
 void FeedbackUploader::unanswered() {
     // A proxy's page for a body too large, a gateway's, a hang-up: a form that always brings
     // one of these must be left out as surely as one that the server refuses.
-    failed();
+    failed(false);
     sendNext();
 }
 
-void FeedbackUploader::failed() {
+void FeedbackUploader::failed(bool answered) {
     const QStringList sent = std::exchange(sending_, {});
-    if (sent.size() < 2)
-        return;
+    // A body that the line still held may yet reach the server: the form waits its time.
+    const qint64 retryAt = now() + resendRate_;
     QStringList alone;
     for (const QString& fillId : sent) {
-        if (isWaiting(fillId) && ++failures_[fillId] >= failuresBeforeSingles)
+        if (!isWaiting(fillId))
+            continue;
+        UploadCounts::Form& counted = counts_->forms[fillId];
+        counted.retryAt = retryAt;
+        counted.unanswered = answered ? 0 : counted.unanswered + 1;
+        if (sent.size() >= 2 && !counted.alone && ++counted.failures >= failuresBeforeSingles)
             alone.push_back(fillId);
     }
     if (alone.isEmpty())
@@ -146,9 +174,10 @@ void FeedbackUploader::failed() {
                      .arg(alone.size())
                      .arg(failuresBeforeSingles));
     for (const QString& fillId : alone) {
-        alone_.insert(fillId);
+        UploadCounts::Form& counted = counts_->forms[fillId];
+        counted.alone = true;
         // They have not yet had a request of their own.
-        tried_.erase(fillId);
+        counted.retryAt.reset();
     }
 }
 
@@ -160,10 +189,10 @@ bool FeedbackUploader::isWaiting(const QString& fillId) const {
 }
 
 qint64 FeedbackUploader::sizeOf(const LocalArchivedFeedback& entry) {
-    const auto [size, isNew] = sizes_.try_emplace(entry.fillId(), 0);
-    if (isNew)
-        size->second = JSONParser::stringifyUtf8(entry.form).size();
-    return size->second;
+    qint64& size = counts_->forms[entry.fillId()].size;
+    if (size == 0)
+        size = JSONParser::stringifyUtf8(entry.form).size();
+    return size;
 }
 
 } // namespace tavelin

@@ -28,10 +28,22 @@ TodoManager::TodoManager(qint64 TaskReloadTime)
 }
 
 void TodoManager::startUpdating() {
+    // A list still on its way answers this wish too, also one that the stored list stands in
+    // for: asked for again, it would come from nothing.
+    if (service_todos_->awaitsReply())
+        return;
     if (std::exchange(loading_, true) && !listFailing_)
         return;
     refresh_.stop();
     askForList();
+}
+
+void TodoManager::askAgain() {
+    // The member's own wish, and a deliberate cut: a list that the stored one stands in for and
+    // that still trickles on is given up for a new try.
+    if (service_todos_->awaitsReply() && !loading_)
+        service_todos_->cansel();
+    startUpdating();
 }
 
 void TodoManager::askForList() {
@@ -164,7 +176,9 @@ void TodoManager::listArrived() {
 void TodoManager::listFailed() {
     listFailing_ = true;
     listTooLong_ = service_todos_->replyTooLarge();
-    retryList();
+    // A stored list that does not read, standing in for one that is late: the late one goes on.
+    if (!service_todos_->awaitsReply())
+        retryList();
     dispatchEvent(FeedBackEvent(FeedBackEvent::TODOS_FAILED, false));
 }
 
@@ -178,6 +192,8 @@ void TodoManager::retryList() {
 }
 
 void TodoManager::retryForm(RestServiceCaller& loader, int failures) {
+    if (loader.awaitsReply())
+        return;
     // A whole form again every few seconds would take all of a slow line.
     loader.reLoad(std::min(retryDelay_ + ReloadTimeOut * (failures - 1), maxReloadTime));
 }
@@ -231,6 +247,9 @@ bool TodoManager::listReadyTodos() {
 }
 
 void TodoManager::acknowledge() {
+    // The todos of a newer list take the place of those still being acknowledged.
+    if (service_acknowledge_)
+        service_acknowledge_->cansel();
     service_acknowledge_ = make<FeedbackTodoAcknowledge>();
     service_acknowledge_->addEventListener(RestEvent::SERVER_RESULT, this,
                                            [] { Log::debug("The todos are acknowledged"); });

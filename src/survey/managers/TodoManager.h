@@ -31,9 +31,12 @@ public:
     /// The milliseconds from one refresh to the next; 0 means 10000.
     explicit TodoManager(qint64 TaskReloadTime = 0);
 
-    /// Does nothing while a refresh is under way, unless it waits to ask for the list again: then
-    /// it asks at once.
+    /// Does nothing while the list is on its way, or while a refresh is under way, unless it waits
+    /// to ask for the list again: then it asks at once.
     void startUpdating();
+    /// At the member's word: as `startUpdating`, but a list that is late, and that the stored one
+    /// already stands in for, is given up and asked for anew.
+    void askAgain();
     /// A refresh that this breaks off counts as under way until `clear`.
     void stopUpdating();
     /// Forgets everything; later requests carry the ids of the member who is signed in now.

@@ -47,6 +47,8 @@ void UserManager::logIn(const QString& userName, const QString& passWord) {
     userName_ = userName;
     passWord_ = passWord;
     storeKeptValues();
+    // The member's latest word counts: a sign-in still on its way gives way to this one.
+    service_signIn_->cansel();
     service_signIn_->load(userName, passWord);
 }
 
@@ -88,7 +90,9 @@ void UserManager::updateMessages() {
             service_messages_->reLoad(messagesRetryDelay);
         });
     }
-    service_messages_->load();
+    // The request under way, or its retry, answers this wish as well.
+    if (!service_messages_->awaitsReply())
+        service_messages_->load();
 }
 
 void UserManager::canselMessageUpdate() {

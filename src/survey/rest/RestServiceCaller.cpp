@@ -1,5 +1,6 @@
 #include "survey/rest/RestServiceCaller.h"
 
+#include "runtime/core/Errors.h"
 #include "runtime/core/Services.h"
 #include "survey/rest/ErrorEnum.h"
 #include "survey/rest/ReplyLimits.h"
@@ -47,6 +48,7 @@ RestServiceCaller::RestServiceCaller(QString endpoint, Replies replies,
                .deadline = RestService::requestDeadline()} {}
 
 void RestServiceCaller::reLoad(qint64 delay) {
+    refuseWhileWaiting();
     cansel();
     retry_.startOnce(delay, {this, [this] { loadParam(); }});
 }
@@ -73,6 +75,7 @@ void RestServiceCaller::changeOfflineDate(const std::optional<Date>& newDate) {
 }
 
 void RestServiceCaller::loadParam() {
+    refuseWhileWaiting();
     const Ref<RestServiceCaller> keptAlive = this;
     cansel();
     onUpdateProccess_ = false;
@@ -93,6 +96,7 @@ void RestServiceCaller::loadParam() {
 }
 
 bool RestServiceCaller::loadStoredParam() {
+    refuseWhileWaiting();
     const Ref<RestServiceCaller> keptAlive = this;
     cansel();
     onUpdateProccess_ = false;
@@ -162,6 +166,13 @@ void RestServiceCaller::reportFailure(const RestFullJSONParser& envelope, Origin
     if (origin == Origin::Server && handleStored())
         return;
     announce(connectionError());
+}
+
+void RestServiceCaller::refuseWhileWaiting() const {
+    // Cut off, a request may reach the server all the same, and its owner would never hear of it.
+    if (awaitsReply_)
+        throw TextMessage("A request to " + endpoint_ +
+                          " is still under way: wait for its end, or cancel it first");
 }
 
 void RestServiceCaller::announce(RestEvent event) {

@@ -23,15 +23,24 @@ struct OfflineOptions {
 /// headers, the member's ids among them, are those of the moment it was created. Dropping it
 /// cancels it.
 ///
+/// Whoever starts a request owns it until its reply, or the want of one, is reported, or until it
+/// cancels it by name with `cansel`. A start (`load`, `reLoad`) while a request is under way is a
+/// misuse and raises a TextMessage: a timer or call-back that may start one looks at
+/// `awaitsReply` first and leaves the request under way to end.
+///
 /// Unless something listens on the caller for SERVER_ERROR, a failure that the server reports goes
 /// to the global dispatcher alone, and is then handled on both as no reply is: by the stored reply
 /// where one is kept, else by a CONNECTION_ERROR.
 class RestServiceCaller : public EventDispatcher {
 public:
-    /// Cancels, and sends the same request again after `delay` milliseconds.
+    /// Sends the same request again after `delay` milliseconds, in place of a retry that waits.
     void reLoad(qint64 delay = 20'000);
-    /// No event follows.
+    /// Cuts the request under way and stops a retry that waits; no event follows. The only way to
+    /// end a request before its reply.
     void cansel();
+    /// The milliseconds that later requests allow the server (`HttpRequest::deadline`); the
+    /// setting `requestDeadline` until then.
+    void setDeadline(qint64 milliseconds) { request_.deadline = milliseconds; }
 
     /// Carries the headers of `other`, and so its member's ids, in place of its own.
     void sendAs(const RestServiceCaller& other) { request_.headers = other.request_.headers; }
@@ -62,10 +71,11 @@ protected:
     RestServiceCaller(QString endpoint, Replies replies, const OfflineOptions& options,
                       HttpMethod method);
 
-    /// Sends the request with the body that it had before, if any.
+    /// Sends the request with the body that it had before, if any. Not while one is under way.
     void loadParam();
     template <class Body>
     void loadParam(const Body& obj) {
+        refuseWhileWaiting();
         request_.body = JSONParser::stringifyUtf8(obj);
         loadParam();
     }
@@ -74,6 +84,7 @@ protected:
     /// when none is stored.
     template <class Body>
     bool loadStoredParam(const Body& obj) {
+        refuseWhileWaiting();
         request_.body = JSONParser::stringifyUtf8(obj);
         return loadStoredParam();
     }
@@ -85,6 +96,8 @@ protected:
 
     /// Reads a reply into the caller's record.
     virtual Ref<RestFullJSONParser> read(const QByteArray& reply) = 0;
+    /// Raises the TextMessage of a start while a request is under way.
+    void refuseWhileWaiting() const;
     /// Whether the good reply just read from the server is one that the device can take. When it
     /// is not, the record is to be left empty: it is neither stored nor reported, and the stored
     /// reply stands in, as for a reply that did not come.

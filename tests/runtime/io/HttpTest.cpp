@@ -291,6 +291,54 @@ TEST_F(HttpTest, AWaitForAConnectionIsNoStallNorPartOfTheDeadline) {
     EXPECT_EQ(statuses.back(), 200);
 }
 
+TEST_F(HttpTest, ARequestQueuedBehindLongDownloadsIsSentHoweverLongItWaits) {
+    // Six downloads of 2.2 MiB at the slowest rate hold every connection for 35 minutes, longer
+    // than the least upper bound of a transfer; the seventh request waits for its turn meanwhile.
+    constexpr int connections = 6;
+    constexpr qint64 length = 2200 * Http::slowestRate;
+    std::vector<std::unique_ptr<HttpTransfer>> transfers;
+    std::vector<qint64> loadedOf(connections + 1, 0);
+    std::vector<int> statuses;
+    for (int i = 0; i <= connections; ++i) {
+        const auto finished = [&statuses](const HttpReply& result) {
+            statuses.push_back(result.status);
+        };
+        const auto progress = [&loadedOf, i](const HttpProgress& now) {
+            loadedOf[i] = now.bytesLoaded;
+        };
+        HttpRequest request{server.url(), i < connections ? HttpMethod::Get : HttpMethod::Post};
+        request.body = i < connections ? QByteArray() : QByteArray("{}");
+        transfers.push_back(service<Http>().send(request, {{this, finished}, {this, progress}}));
+    }
+    ASSERT_TRUE(waitUntil([&] { return server.clients.size() == connections; }));
+    for (QTcpSocket* each : server.clients)
+        each->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
+                    QByteArray::number(length) + "\r\n\r\n");
+    constexpr qint64 step = 10 * Http::slowestRate;
+    for (qint64 sent = 0; sent + step < length; sent += step) {
+        for (QTcpSocket* each : server.clients)
+            each->write(QByteArray(step, ' '));
+        ASSERT_TRUE(waitUntil([&] {
+            return std::all_of(loadedOf.begin(), loadedOf.begin() + connections,
+                               [&](qint64 loaded) { return loaded >= sent + step; });
+        }));
+        advance(10'000);
+        ASSERT_TRUE(statuses.empty()) << sent / step * 10 << " s";
+    }
+    ASSERT_GT(clock().elapsed(), 35 * 60'000);
+    for (QTcpSocket* each : server.clients) {
+        each->write(QByteArray(length - loadedOf[0], ' '));
+        each->disconnectFromHost();
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return statuses.size() == connections && server.clients.size() == connections + 1;
+    }));
+    EXPECT_EQ(statuses, std::vector<int>(connections, 200));
+    server.clients.back()->write(answer(200, "queued"));
+    ASSERT_TRUE(waitUntil([&] { return statuses.size() == connections + 1; }));
+    EXPECT_EQ(statuses.back(), 200);
+}
+
 TEST_F(HttpTest, BytesThatMayStillCrossASlowLinkAreNoSilence) {
     // The server reads a few KiB a second, and the system's buffers hold what it has not read, as
     // on a slow uplink: the client's socket takes hundreds of KiB at once and then nothing.

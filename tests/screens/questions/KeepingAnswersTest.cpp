@@ -159,6 +159,8 @@ TEST_F(KeepingAnswers, ASignOutWaitsForTheEndOfTheInterview) {
     server.behave();
     signIn();
     waitForPage("dashboard_page");
+    // The refused form waits for its time, also over the sign-in.
+    pass(60'000);
     EXPECT_EQ(receivedAnswers(), QStringList{"1:-1:half typed"});
 }
 

@@ -96,6 +96,37 @@ TEST_F(SlowLinkTest, AServerThatAnswersLateStoresEveryFormAndPhotographOnce) {
     EXPECT_EQ(server.receivedForms().size(), ids.size());
 }
 
+TEST_F(SlowLinkTest, FormsThatCrossAnUplinkSlowerThanAKibASecondAreStoredOnceAndMarkedSent) {
+    // 61 KB in one request: over two minutes at this rate, longer than it could take at the
+    // slowest rate that the wait for it assumes.
+    server.misbehave({Fault::Offline, submitForms});
+    QStringList ids;
+    for (int i = 0; i < 2; ++i) {
+        ids.push_back(finishForm(QString(15'000, u'ب')));
+        settle();
+    }
+    server.behave();
+    server.forgetRequests();
+    server.limitLink({.uplink = 450});
+    restart();
+    launch();
+    passLinkSeconds(600, &allSent);
+    server.limitLink({});
+    EXPECT_TRUE(allSent());
+    for (const QString& id : ids)
+        EXPECT_EQ(copiesOf(submitForms, id), 1) << id.toStdString();
+}
+
+TEST_F(SlowLinkTest, AServerThatAnswersAfterTheDeadlineGetsAFormAtMostTwiceAndItIsMarkedSent) {
+    // It stores each form at once, and answers 70 s later.
+    server.misbehave({.kind = Fault::Late, .endpoint = submitForms, .code = 70'000});
+    const QStringList ids{finishForm(), finishForm()};
+    passLinkSeconds(300, &allSent);
+    EXPECT_TRUE(allSent());
+    for (const QString& id : ids)
+        EXPECT_LE(copiesOf(submitForms, id), 2) << id.toStdString();
+}
+
 TEST_F(SlowLinkTest, NineFormsThatDownloadSlowlyAreEachAskedForOnceAndAllListed) {
     // Six download at a time; the last three wait for a connection as long as the first six take.
     QList<int> todoIds;

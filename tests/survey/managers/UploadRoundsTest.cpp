@@ -176,8 +176,11 @@ TEST_F(UploadRoundsTest, AStopLeavesAnUploadThatIsUnderWayAlone) {
     EXPECT_EQ(http->count(submitFile), 2);
 
     server.behave();
-    // The stalled upload ends at its deadline, a little later for its body, and then rests.
-    advance(RestService::requestDeadline() + 1000);
+    // The stalled upload ends at its deadline, counted from when the link last carried what was
+    // sent to the server, and then rests.
+    passLinkSeconds(int(RestService::requestDeadline() / 1000) + 30,
+                    [&] { return http->openTransfers() == 0; });
+    ASSERT_EQ(http->openTransfers(), 0);
     passSeconds(300);
     EXPECT_EQ(received(slow + "/1.jpg").read(), "slow");
 }
@@ -246,6 +249,74 @@ TEST_F(UploadRoundsTest, SigningInAgainLeavesTheFormsOnTheirWayInTheirOneRequest
     passSeconds(60);
     EXPECT_EQ(carrying(first), 2);
     EXPECT_EQ(arrived().size(), 2);
+}
+
+TEST_F(UploadRoundsTest, AFormFinishedWhileFailedFormsWaitIsStoredOnceWhenTheyFallDueDuringIt) {
+    // The server hangs up on three forms, and is back when a fourth, long one is finished a little
+    // before they are due again; they fall due while it still crosses a slow uplink.
+    server.misbehave({Fault::Offline, submitForms});
+    QStringList ids;
+    for (int i = 0; i < 3; ++i)
+        ids.push_back(finishForm());
+    settle();
+    server.behave();
+    server.forgetRequests();
+    passSeconds(54);
+    server.limitLink({.uplink = 2 * 1024});
+    const QString late = finishForm(QString(10'000, QChar(u'ب')));
+    ids.push_back(late);
+    ASSERT_TRUE(waitUntil([&] { return http->openTransfers() == 1; }));
+    const auto allSent = [] {
+        return std::ranges::all_of(archived(), [](const auto& entry) { return entry->isSent; });
+    };
+    passLinkSeconds(120, allSent);
+    server.limitLink({});
+    EXPECT_TRUE(allSent());
+    EXPECT_EQ(carrying(late), 1);
+    for (const QString& id : ids)
+        EXPECT_TRUE(arrived().contains(id)) << id.toStdString();
+}
+
+TEST_F(UploadRoundsTest, EachFormWaitsTheResendPeriodFromItsOwnFailure) {
+    server.misbehave({Fault::Offline, submitForms});
+    finishForm();
+    settle();
+    passSeconds(55);
+    finishForm();
+    settle();
+    server.behave();
+    // Newest first.
+    passSeconds(5);
+    EXPECT_TRUE(archived()[1]->isSent);
+    EXPECT_FALSE(archived()[0]->isSent) << "5 s after its own failure";
+    passSeconds(54);
+    EXPECT_FALSE(archived()[0]->isSent);
+    passSeconds(1);
+    EXPECT_TRUE(archived()[0]->isSent);
+}
+
+TEST_F(UploadRoundsTest, SigningInAgainLeavesAFailedFormToItsTimeAndWhatWasCounted) {
+    // Two forms that the server keeps refusing together come to go alone; the same member signing
+    // in again while nothing is on its way neither sends them at once nor puts them back together.
+    const QStringList ids = finishOffline(2);
+    server.misbehave({.kind = Fault::Failure, .endpoint = submitForms, .code = 7});
+    relaunch();
+    passSeconds(60 * (FeedbackUploader::failuresBeforeSingles - 1));
+    server.forgetRequests();
+    passSeconds(30);
+    const qsizetype tries = http->count(submitForms);
+    signIn();
+    EXPECT_EQ(http->count(submitForms), tries) << "not again at once";
+
+    server.behave();
+    passSeconds(29);
+    EXPECT_EQ(arrived(), QStringList());
+    passSeconds(1);
+    EXPECT_EQ(arrived(), ids);
+    for (const ServerRequest& request : server.requests(submitForms))
+        EXPECT_FALSE(request.body.contains(ids[0].toUtf8()) &&
+                     request.body.contains(ids[1].toUtf8()))
+            << "they go alone";
 }
 
 TEST_F(UploadRoundsTest, ATricklingReplyEndsAtTheDeadlineAsNoReply) {

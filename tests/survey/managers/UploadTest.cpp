@@ -26,8 +26,11 @@ protected:
         if (fault.kind == Fault::Stall) {
             const size_t before = server.requests(fault.endpoint).size();
             ASSERT_TRUE(waitUntil([&] { return server.requests(fault.endpoint).size() > before; }));
-            // An upload's answer is awaited for the request's deadline.
-            advance(RestService::requestDeadline() + 1000);
+            // An upload's answer is awaited for the request's deadline, from when the link last
+            // carried some of what was sent to the server.
+            passLinkSeconds(int(RestService::requestDeadline() / 1000) + 30,
+                            [&] { return http->openTransfers() == 0; });
+            ASSERT_EQ(http->openTransfers(), 0);
             server.behave();
             return;
         }
@@ -115,7 +118,11 @@ TEST_F(UploadTest, NoFaultMarksAFormAsSentAndEachIsCountedOnce) {
         EXPECT_TRUE(local(id).exists());
 
         server.behave();
+        // A code that signs the member out needs a sign-in; the form waits for its time all the
+        // same.
         signIn();
+        EXPECT_FALSE(archived()[0]->isSent);
+        passSeconds(60);
         EXPECT_TRUE(archived()[0]->isSent);
         EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
     }
@@ -138,6 +145,8 @@ TEST_F(UploadTest, NoFaultDeletesAFile) {
 
         server.behave();
         signIn();
+        // The form's only file has failed, and rests.
+        passSeconds(300);
         EXPECT_FALSE(local(id).exists());
         EXPECT_EQ(received(id + "/1.jpg").read(), "photo");
     }

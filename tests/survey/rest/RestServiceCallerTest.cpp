@@ -54,13 +54,19 @@ TEST_F(RestServiceCallerTest, SendsWithTheHeadersOfItsCreation) {
                             HttpHeader{"Content-Type", "application/json"}, HttpHeader{"dh-U", "u"},
                             HttpHeader{"dh-UAuth", "auth"}));
 
-    caller.reLoad();
+    // Only a cancel by name cuts a request under way.
+    EXPECT_THROW(caller.reLoad(), TextMessage);
+    EXPECT_THROW(caller.load(13), TextMessage);
+    EXPECT_FALSE(http.last().wasCancelled());
+    caller.cansel();
     EXPECT_TRUE(http.last().wasCancelled());
+    caller.reLoad();
     advance(19'999);
     EXPECT_EQ(http.count(), 1);
     advance(1);
     EXPECT_EQ(http.count(), 2);
     EXPECT_EQ(http.last().request.body, request.body);
+    caller.cansel();
     caller.reLoad(5);
     caller.cansel();
     advance(10);

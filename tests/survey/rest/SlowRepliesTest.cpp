@@ -54,6 +54,29 @@ TEST_F(SlowRepliesTest, ALateListGivesWayToTheStoredOneWhichTheWholeListThenRepl
     }
 }
 
+TEST_F(SlowRepliesTest, AnAcceptedFormLeavesATricklingListOnItsWay) {
+    // The stored list stands in for the late one, which goes on coming; a form is accepted
+    // meanwhile, which asks for a refresh.
+    server.misbehave({.kind = Fault::Drip, .endpoint = "feedback/todo/getmine", .code = 200});
+    server.forgetRequests();
+    restart();
+    launch();
+    TodoManager& todos = *Manager::todoManager();
+    listen(todos, {FeedBackEvent::ALL_FORMS_READY});
+    ASSERT_EQ(secondsOfTrickle(120, [&] { return !heard.isEmpty(); }),
+              TodoManager::listPatience / 1000);
+    ASSERT_TRUE(todos.listIsStale());
+    takeHeard();
+    finishForm();
+    ASSERT_TRUE(waitUntil([&] {
+        advance(0);
+        return archived()[0]->isSent;
+    }));
+    ASSERT_GE(secondsOfTrickle(120, [&] { return !todos.listIsStale(); }), 0);
+    EXPECT_EQ(http->count("getmine"), 1);
+    EXPECT_EQ(server.requests("feedback/todo/getmine").size(), 1u);
+}
+
 TEST_F(SlowRepliesTest, LateFormsGiveWayToTheStoredOnes) {
     // The list comes at once, and each form a byte at a time.
     server.misbehave({.kind = Fault::Drip, .endpoint = "Feedback/Todo/Form"});
@@ -61,6 +84,11 @@ TEST_F(SlowRepliesTest, LateFormsGiveWayToTheStoredOnes) {
     launch();
     TodoManager& todos = *Manager::todoManager();
     listen(todos, {FeedBackEvent::ALL_FORMS_READY});
+    // The forms are asked for once the list is in, which the clock waits for.
+    ASSERT_TRUE(waitUntil([&] {
+        advance(0);
+        return todos.getTodos().has_value();
+    }));
     EXPECT_EQ(secondsOfTrickle(120, [&] { return !heard.isEmpty(); }),
               TodoDownloads::formPatience / 1000);
     EXPECT_EQ(takeHeard(), "ALL_FORMS_READY");
@@ -99,12 +127,13 @@ TEST_F(SlowRepliesTest, WithEveryRequestStalledTheStoredTodosComeAtOnceAndAreAsk
 
     // The list and the forms go on being asked for, with the growing delay, and no request stays
     // open for more than a stall while it waits for a connection and then its own limit: another
-    // stall for a read, the deadline for an upload. Until the refresh that follows the first list
-    // is due.
+    // stall for a read, the deadline for an upload, which grows for forms that went unanswered.
+    // Until the refresh that follows the first list is due.
     for (int second = 0; second < 540; ++second) {
         advance(1000);
         EXPECT_LE(clock().elapsed() - http->oldestOpen().value_or(clock().elapsed()),
-                  Http::stallTimeout + RestService::requestDeadline() + 2000);
+                  Http::stallTimeout +
+                      FeedbackUploader::longestWait * RestService::requestDeadline() + 2000);
     }
     // Each list waits out its stall once it has a connection, which it may first wait for.
     const std::vector<qint64> lists = http->times("getmine");
@@ -118,7 +147,8 @@ TEST_F(SlowRepliesTest, WithEveryRequestStalledTheStoredTodosComeAtOnceAndAreAsk
             << i;
     }
     EXPECT_GT(http->count("Todo/Form"), 4 * 3);
-    EXPECT_GE(http->count("SubmitFilledForms"), 4);
+    // A minute apart, after waits of one, two and four.
+    EXPECT_GE(http->count("SubmitFilledForms"), 3);
     EXPECT_TRUE(takeHeard().empty()) << "the same stored list is no news";
 
     server.behave();
