@@ -8,6 +8,8 @@
 #include <QSslServer>
 #include <QTcpSocket>
 
+#include <sys/socket.h>
+
 #include <optional>
 
 namespace tavelin {
@@ -337,6 +339,42 @@ TEST_F(HttpTest, ARequestQueuedBehindLongDownloadsIsSentHoweverLongItWaits) {
     server.clients.back()->write(answer(200, "queued"));
     ASSERT_TRUE(waitUntil([&] { return statuses.size() == connections + 1; }));
     EXPECT_EQ(statuses.back(), 200);
+}
+
+TEST_F(HttpTest, ABodyGivenUpNeverReachesTheServerFromWhatTheSystemHeld) {
+    // A server that reads nothing until the client has given up: what its socket holds by then is
+    // all that it may get, and the rest of the body, still in the client's system, must not follow.
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    QTcpSocket* socket = nullptr;
+    QObject::connect(&listener, &QTcpServer::pendingConnectionAvailable, [&] {
+        socket = listener.nextPendingConnection();
+        socket->setReadBufferSize(1);
+        constexpr int systemBuffer = 16 * 1024;
+        setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &systemBuffer,
+                   sizeof systemBuffer);
+    });
+    const QByteArray body(8 << 20, 'b');
+    start({.url = QStringLiteral("http://127.0.0.1:%1/").arg(listener.serverPort()),
+           .method = HttpMethod::Post,
+           .body = body,
+           .isUpload = true});
+    ASSERT_TRUE(waitUntil([&] { return socket && sent >= 256 << 10; }));
+    const qint64 handed = sent;
+    transfer.reset();
+
+    QByteArray received;
+    socket->setReadBufferSize(0);
+    ASSERT_TRUE(waitUntil([&] {
+        received += socket->readAll();
+        return socket->state() == QAbstractSocket::UnconnectedState;
+    }));
+    received += socket->readAll();
+    const qsizetype head = received.indexOf("\r\n\r\n");
+    ASSERT_GE(head, 0);
+    // Closed rather than reset, the connection would still deliver nearly all that was handed.
+    EXPECT_LT(received.size() - head - 4, handed / 2) << handed;
+    EXPECT_FALSE(reply) << "a cancel calls nothing";
 }
 
 TEST_F(HttpTest, BytesThatMayStillCrossASlowLinkAreNoSilence) {
