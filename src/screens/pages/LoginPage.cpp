@@ -80,8 +80,11 @@ void LoginPage::refused(const UserEvent& failure) {
     Hints::show(Contents::lang().t["user_name_or_pass_is_wrong"]);
 }
 
-void LoginPage::unreachable() {
+void LoginPage::unreachable(const ConnectionEvent& failure) {
     showForm();
+    // A connection that works would not be helped by looking for another.
+    if (failure.serverAnswered)
+        return Hints::show(Contents::lang().t["sign_in_reply_unusable"]);
     Hints::noInternet();
 }
 

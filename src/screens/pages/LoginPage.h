@@ -8,6 +8,7 @@ namespace tavelin {
 class PopButton;
 class PopField;
 class PreLoaderClass;
+class ConnectionEvent;
 class UserEvent;
 
 /// The sign-in panel of the home frame. It opens the dashboard once the member is signed in: from
@@ -20,7 +21,7 @@ private:
     void signIn();
     void signedIn();
     void refused(const UserEvent& failure);
-    void unreachable();
+    void unreachable(const ConnectionEvent& failure);
     void showForm();
     void showState(bool loggingIn);
 

@@ -130,12 +130,12 @@ void UserManager::signedIn() {
     const Ref<MemberViewModel> member = service_signIn_->data->Member;
     if (!member || member->UId.isEmpty() || member->UIdAuth.isEmpty()) {
         Log::warning("The sign-in reply names no member");
-        dispatchEvent(ConnectionEvent(ConnectionEvent::CONNECTION_FAILD));
+        dispatchEvent(ConnectionEvent(ConnectionEvent::CONNECTION_FAILD, true));
         return;
     }
     if (!isPlainToken(member->UId) || !isPlainToken(member->UIdAuth)) {
         Log::warning("The sign-in reply names ids that are not plain tokens");
-        dispatchEvent(ConnectionEvent(ConnectionEvent::CONNECTION_FAILD));
+        dispatchEvent(ConnectionEvent(ConnectionEvent::CONNECTION_FAILD, true));
         return;
     }
     RestService::setUid(member->UId, member->UIdAuth);

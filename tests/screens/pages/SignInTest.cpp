@@ -49,13 +49,23 @@ TEST_F(SignInTest, TellsOfAWrongPasswordAndOfNoConnectionAndThenLetsTheMemberIn)
     EXPECT_TRUE(dialogShows("no_internet"));
     tapDialogButton("back");
 
+    // The server answers, but with ids that no request could carry: the connection is not to blame.
+    server.misbehave(
+        {.kind = Fault::Reply,
+         .endpoint = "members/signin",
+         .body = R"({"error":false,"model":{"Member":{"UId":"a\r\nX: 1","UIdAuth":"b"}}})"});
+    signIn();
+    saveShot("sign-in-reply-unusable");
+    EXPECT_TRUE(dialogShows("sign_in_reply_unusable"));
+    tapDialogButton("back");
+
     server.behave();
     driver().tap(find("login_mc"));
     saveShot("sign-in-busy");
     EXPECT_FALSE(user() || find("login_mc"));
     EXPECT_TRUE(find<PreLoaderClass>()->isPlaying());
     waitForPage("dashboard_page");
-    EXPECT_EQ(http->count("signin"), 3);
+    EXPECT_EQ(http->count("signin"), 4);
 }
 
 TEST_F(SignInTest, ADisabledAccountIsToldSoAndNotThatItsPasswordIsWrong) {

@@ -86,6 +86,10 @@ TEST_F(UserManagerTest, AReplyWithoutAMemberSignsNobodyInAndSpoilsNothing) {
     launchAndListen();
     signIn();
     users()->logoutUser();
+    std::optional<bool> serverAnswered;
+    users()->addEventListener(
+        ConnectionEvent::CONNECTION_FAILD, this,
+        [&](const ConnectionEvent& event) { serverAnswered = event.serverAnswered; });
     // Ids that would break the headers of every later request, or name stored entries oddly.
     for (const char* model :
          {"{}", "null", R"({"Member":{"UId":null,"UIdAuth":null}})", R"({"Member":null})",
@@ -97,6 +101,9 @@ TEST_F(UserManagerTest, AReplyWithoutAMemberSignsNobodyInAndSpoilsNothing) {
         signIn("reza", "guess");
         // Only a failure envelope says that the password is wrong.
         EXPECT_EQ(takeHeard(), "CONNECTION_FAILD") << model;
+        // A model that names no record at all is not taken for the server's word.
+        EXPECT_EQ(std::exchange(serverAnswered, std::nullopt), QByteArray(model).contains("Member"))
+            << model;
         EXPECT_FALSE(users()->isLoggedIn());
     }
     server.behave();
