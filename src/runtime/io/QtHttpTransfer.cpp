@@ -247,8 +247,22 @@ void QtHttpTransfer::replyEnded() {
     if (followRedirect(status))
         return;
     HttpReply reply{status, std::exchange(received_, {})};
-    if (!request_.discardReplyBody)
+    qint64 bodySize = discarded_;
+    if (request_.discardReplyBody) {
+        bodySize += reply_->readAll().size();
+    } else {
         reply.body.append(reply_->readAll());
+        bodySize = reply.body.size();
+    }
+    // When the connection closes early on an error status, Qt may end the reply as if it were
+    // whole, with the error of its status. What it announced tells. A packed body announces its
+    // packed length, which says nothing of what it unpacks to.
+    const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
+    if (announced > 0 && bodySize < announced && (encoding.isEmpty() || encoding == "identity"))
+        return finish({.error = QStringLiteral("The reply was cut short: %1 of %2 bytes")
+                                    .arg(bodySize)
+                                    .arg(announced)});
     if (!reply.ok())
         reply.error = QStringLiteral("HTTP status %1").arg(status);
     finish(reply);
