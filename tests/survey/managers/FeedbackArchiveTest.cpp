@@ -454,7 +454,9 @@ TEST_F(FeedbackArchiveTest, EachMemberHasAnArchive) {
     startForm();
     forms()->StopFeedback(answers());
     server.behave();
-    server.misbehave({Fault::Offline, "Feedback/SubmitFilledForms"});
+    // An error page rather than a hang-up, which would close a connection that the sign-in may
+    // be about to take.
+    server.misbehave({Fault::ErrorPage, "Feedback/SubmitFilledForms"});
     signIn("reza", "paeez1404");
     EXPECT_TRUE(archived().empty());
     signIn();
